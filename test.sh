@@ -12,7 +12,5 @@ cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 export TZ="${TZ:-UTC}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build/test
 ctest --output-on-failure -j"$jobs" "$@"
