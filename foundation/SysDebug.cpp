@@ -324,7 +324,7 @@ void SysDebug::StackState(short sDepth, DEBUG_MSG_LEVEL eLevel)
 void SysDebug::PrintMsg(const char* pszText)
 {
     // Passed as text, never as a format: a '%' in a line has no meaning here.
-    QMessageLogger().debug().noquote() << QString::fromLocal8Bit(pszText ? pszText : "");
+    QMessageLogger(nullptr, 0, nullptr).debug().noquote() << QString::fromLocal8Bit(pszText ? pszText : "");
 }
 
 std::string SysDebug::PrintMsg(SDebugMsgData& oMsg)
