@@ -1,0 +1,345 @@
+#include "comm/ServiceComm.h"
+
+#include "foundation/PortalClock.h"
+#include "foundation/SysDebug.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace COMM {
+
+CServiceComm::CServiceComm(SConntSetting oSetting, RAWDATA_TYPE eType)
+    : QObject(nullptr), eRawDataType(eType), oConntSetting(oSetting)
+{
+    poRawDataHandle = new CRawDataHandle();
+    bEnable.store(true);
+    tLostTime = time(nullptr);
+    tRxTime = tLostTime;
+    llRxClock = 0;
+    timerSetup(true);
+}
+
+CServiceComm::~CServiceComm()
+{
+    timerSetup(false);
+    disconnect();
+    delete poRawDataHandle;
+    poRawDataHandle = nullptr;
+    clearTxPackage();
+}
+
+void CServiceComm::connectSetup() {}
+
+bool CServiceComm::isConnected() { return true; }
+
+bool CServiceComm::commTxPackageSender(STxPackage) { return false; }
+
+long long CServiceComm::clockMs() const { return Portal::Time::Clock(); }
+
+void CServiceComm::timerSetup(bool bOn)
+{
+    if (bOn) {
+        if (poTxTimer)
+            return;
+        poTxTimer = new QTimer();
+        poTxTimer->setInterval(TX_TIMER_MS);
+        connect(poTxTimer, &QTimer::timeout, this, &CServiceComm::onTxDataTimer);
+        poTxTimer->start();
+        return;
+    }
+    if (!poTxTimer)
+        return;
+    poTxTimer->stop();
+    poTxTimer->disconnect();
+    delete poTxTimer;
+    poTxTimer = nullptr;
+}
+
+void CServiceComm::appendTxPackageToQ(STxPackage oPkg)
+{
+    if (!bEnable.load())
+        return;
+    if (oPkg.iLen < 0 || oPkg.iLen > TX_DATA_SIZE) {
+        if (sysLog()->getEnable())
+            sysLog()->warning("appendTxPackageToQ", 0, "package of %d bytes dropped", oPkg.iLen);
+        return;
+    }
+    QMutexLocker oLock(&oMutex);
+    qTxPackages.push_back(oPkg);
+}
+
+void CServiceComm::clearTxPackage()
+{
+    QMutexLocker oLock(&oMutex);
+    qTxPackages.clear();
+}
+
+// Packages leave in the order they were queued. Once one is held in a tick (reply wait or
+// interval), every later package of the tick is held too, and the held ones go back to the
+// front of the link's queue in their order, ahead of anything appended meanwhile.
+void CServiceComm::onTxDataTimer()
+{
+    std::deque<STxPackage> qLocal;
+    {
+        QMutexLocker oLock(&oMutex);
+        if (qTxPackages.empty())
+            return;
+        qLocal.swap(qTxPackages);
+    }
+    const bool bDump = (oDebugConfig.iDebugMsgOut & DEBUG_OUT_TX_PACKAGE) != 0;
+    std::deque<STxPackage> qHeld;
+    while (!qLocal.empty()) {
+        STxPackage oPkg = qLocal.front();
+        qLocal.pop_front();
+        TX_DECISION eDecision = TX_HOLD;
+        if (qHeld.empty())
+            eDecision = checkTxPkg(&oPkg, qLocal.empty() ? nullptr : &qLocal.front(), false);
+        if (eDecision == TX_SEND)
+            sendPackage(oPkg, bDump);
+        else if (eDecision == TX_HOLD && bEnable.load())
+            qHeld.push_back(oPkg);
+    }
+    if (qHeld.empty())
+        return;
+    QMutexLocker oLock(&oMutex);
+    qTxPackages.insert(qTxPackages.begin(), qHeld.begin(), qHeld.end());
+}
+
+void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
+{
+    {
+        QMutexLocker oLock(&oMutex);
+        const bool bSent = commTxPackageSender(oPkg);
+        // A package that did not leave cannot be answered: no reply wait for it.
+        if (bSent && oPkg.oResponse.iTimeout > 0) {
+            oRespWait.llStart = clockMs();
+            oRespWait.iTimeout = oPkg.oResponse.iTimeout;
+            memcpy(oRespWait.cKeyword, oPkg.oResponse.cKeyword, KEYWORD_SIZE);
+            oRespWait.cKeyword[KEYWORD_SIZE - 1] = '\0';
+        }
+        if (bDump)
+            printMsg(oPkg.cData, oPkg.iLen, bSent ? "send" : "failed to send");
+    }
+    llTxClock = clockMs();
+}
+
+CServiceComm::TX_DECISION CServiceComm::checkTxPkg(STxPackage* poPkg, const STxPackage* poNext,
+                                                   bool bSkipBeforeLast)
+{
+    const long long llNow = clockMs();
+    bool bWaiting = false;
+    if (oRespWait.iTimeout > 0) {
+        if (llNow - oRespWait.llStart > oRespWait.iTimeout)
+            oRespWait = SResponseInform();
+        else
+            bWaiting = true;
+    }
+    if (!bWaiting && llNow - llTxClock >= poPkg->iInterval) {
+        if (bSkipBeforeLast && poNext && poNext->bLastOfRun)
+            return TX_DROP;
+        if (poPkg->bUnique) {
+            const int iLen = poPkg->iLen;
+            if (iLen <= 0 || memcmp(poPkg->cData, oLastTxPackage.cData, static_cast<size_t>(iLen)) == 0)
+                return TX_DROP;
+        }
+        oLastTxPackage = *poPkg;
+        return TX_SEND;
+    }
+    return bEnable.load() ? TX_HOLD : TX_DROP;
+}
+
+void CServiceComm::rxPackageProc(QByteArray oData, bool bNoSignal)
+{
+    QMutexLocker oLock(&oMutex);
+    updateRxTime();
+    if (oData.isEmpty())
+        return;
+    if (oRespWait.iTimeout > 0) {
+        const QByteArray oKey(oRespWait.cKeyword, static_cast<int>(strnlen(oRespWait.cKeyword, KEYWORD_SIZE)));
+        if (oKey.isEmpty() || oData.contains(oKey))
+            oRespWait = SResponseInform();
+    }
+    // One reading of the routing per chunk: a receiver may switch it while we emit.
+    const RAWDATA_TYPE eType = eRawDataType.load();
+    routeRxData(oData, eType);
+    if (!bNoSignal)
+        rawDataDistribution(eType);
+}
+
+void CServiceComm::routeRxData(const QByteArray& oData, RAWDATA_TYPE eType)
+{
+    switch (eType) {
+    case RAWDATA_TYPE_NET_MESSAGE:
+    case RAWDATA_TYPE_MESSAGE:
+    case RAWDATA_TYPE_WIFI_MESSAGE:
+        poRawDataHandle->appendLogMsgToQ(oData);
+        poRawDataHandle->appendMsgToQ(oData);
+        break;
+    case RAWDATA_TYPE_SENTENCE:
+        poRawDataHandle->appendLogMsgToQ(oData);
+        poRawDataHandle->appendStrToBuf(oData.constData());
+        break;
+    case RAWDATA_TYPE_BINARY:
+        if (bEnable.load())
+            poRawDataHandle->appendBinDataToQ(oData);
+        break;
+    case RAWDATA_TYPE_COMMAND:
+        if (bEnable.load()) {
+            poRawDataHandle->appendCmdDataToQ(oData);
+            if (oDebugConfig.iDebugMsgOut & DEBUG_OUT_RX_COMMAND)
+                printMsg(oData.constData(), oData.size(), "receive");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CServiceComm::rawDataDistribution(RAWDATA_TYPE eType)
+{
+    const char cType = static_cast<char>(eCommType);
+    switch (eType) {
+    case RAWDATA_TYPE_NET_MESSAGE:
+    case RAWDATA_TYPE_MESSAGE:
+    case RAWDATA_TYPE_WIFI_MESSAGE:
+        emit signalRxMessage(this, cType);
+        break;
+    case RAWDATA_TYPE_SENTENCE:
+        poRawDataHandle->retrieveSentence();
+        emit signalRxSentence(this, cType);
+        break;
+    case RAWDATA_TYPE_BINARY:
+        if (bEnable.load())
+            emit signalRxBinData(this);
+        break;
+    case RAWDATA_TYPE_COMMAND:
+        if (bEnable.load())
+            emit signalRxCmdData(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CServiceComm::updateForConnected()
+{
+    bConnected.store(true);
+    tLostTime = time(nullptr);
+    updateRxTime();
+    connectSetup();
+}
+
+void CServiceComm::updateForDisconnected() { bConnected.store(false); }
+
+void CServiceComm::updateLostTime() { tLostTime = time(nullptr); }
+
+void CServiceComm::updateRxTime()
+{
+    tRxTime = time(nullptr);
+    llRxClock = Portal::Time::Clock();
+}
+
+void CServiceComm::updateRxDataSize(int iSize)
+{
+    if (iSize == -1)
+        iRxDataSize = 0;
+    else
+        iRxDataSize += iSize;
+}
+
+bool CServiceComm::checkFaildTimeOut(long long llLimit)
+{
+    const time_t tNow = time(nullptr);
+    if (std::llabs(static_cast<long long>(tNow - tLostTime)) > llLimit)
+        return true;
+    return std::llabs(static_cast<long long>(tNow - tRxTime)) > llLimit;
+}
+
+bool CServiceComm::isTxRequest()
+{
+    QMutexLocker oLock(&oMutex);
+    return !qTxPackages.empty();
+}
+
+int CServiceComm::txPackageCount()
+{
+    QMutexLocker oLock(&oMutex);
+    return static_cast<int>(qTxPackages.size());
+}
+
+void CServiceComm::swapTxPackages(std::deque<STxPackage>* poQueue)
+{
+    if (!poQueue)
+        return;
+    QMutexLocker oLock(&oMutex);
+    qTxPackages.swap(*poQueue);
+}
+
+bool CServiceComm::frontPackageDue(const STxPackage& oPkg)
+{
+    return clockMs() - oPkg.llStamp >= oPkg.iInterval;
+}
+
+bool CServiceComm::queueNextTxPackage(STxPackage* poOut, bool bPop)
+{
+    QMutexLocker oLock(&oMutex);
+    if (qTxPackages.empty())
+        return false;
+    if (poOut)
+        *poOut = qTxPackages.front();
+    if (bPop && frontPackageDue(qTxPackages.front()))
+        qTxPackages.pop_front();
+    return true;
+}
+
+bool CServiceComm::queueSerialPackageLast(STxPackage* poOut)
+{
+    QMutexLocker oLock(&oMutex);
+    if (qTxPackages.empty() || !qTxPackages.front().bLastOfRun)
+        return true;
+    while (qTxPackages.front().bLastOfRun && qTxPackages.size() > 1) {
+        if (poOut)
+            *poOut = qTxPackages.front();
+        if (!frontPackageDue(qTxPackages.front()))
+            return true;
+        qTxPackages.pop_front();
+    }
+    return !(qTxPackages.size() == 1);
+}
+
+void CServiceComm::initial()
+{
+    CRawDataHandle* poOld = nullptr;
+    {
+        QMutexLocker oLock(&oMutex);
+        poOld = poRawDataHandle;
+        poRawDataHandle = new CRawDataHandle();
+    }
+    delete poOld;
+    bEnable.store(true);
+    tLostTime = time(nullptr);
+    tRxTime = tLostTime;
+    llRxClock = 0;
+}
+
+void CServiceComm::printMsg(const char* pData, int iLen, std::string strTag)
+{
+    if (!pData || !sysLog()->getEnable())
+        return;
+    std::string strText;
+    if (oDebugConfig.bTextOut) {
+        strText.assign(pData, strnlen(pData, static_cast<size_t>(iLen > 0 ? iLen : 0)));
+    } else {
+        char cHex[4];
+        for (int i = 0; i < iLen; ++i) {
+            snprintf(cHex, sizeof(cHex), "%02X ", static_cast<unsigned char>(pData[i]));
+            strText += cHex;
+        }
+    }
+    sysLog()->information("printMsg", 0, "%s %s", strTag.c_str(), strText.c_str());
+}
+
+} // namespace COMM

@@ -1,0 +1,169 @@
+#pragma once
+
+// The transport base: what every data link has in common. A derived transport opens its
+// device, calls rxPackageProc() with every chunk it reads and implements
+// commTxPackageSender() to write one package; pacing, the reply wait, duplicate suppression,
+// routing of received chunks into the receive queues and the receive signals live here.
+//
+// Threads: transports live on the communication worker thread. appendTxPackageToQ() may be
+// called from any thread. The receive signals are emitted with oMutex held, so a receiver
+// connected directly must never call anything on the same link that takes oMutex.
+
+#include "comm/CommProfile.h"
+#include "comm/RawDataHandle.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <ctime>
+#include <deque>
+#include <string>
+
+class QTimer;
+
+namespace COMM {
+
+constexpr int TX_DATA_SIZE = 512;
+constexpr int KEYWORD_SIZE = 128;
+constexpr int DEFAULT_TX_INTERVAL_MS = 100;
+
+// A reply to wait for after a package has been sent.
+struct SResponseInform
+{
+    long long llStart = 0;              // Clock() ms when the wait began
+    int iTimeout = 0;                   // ms; 0 or less: no reply awaited
+    char cKeyword[KEYWORD_SIZE] = {};   // ends the wait when a received chunk holds it
+};
+
+// One transmit package.
+struct STxPackage
+{
+    char cData[TX_DATA_SIZE] = {};
+    int iLen = 0;                       // bytes of cData to send, 0..512
+    bool bUnique = false;               // drop when equal to the last package sent
+    bool bLastOfRun = false;            // last package of a run (skip operations only)
+    int iInterval = DEFAULT_TX_INTERVAL_MS; // minimum ms since the previous transmission
+    long long llStamp = 0;              // Clock() ms when built
+    SResponseInform oResponse;          // reply to await after sending; iTimeout 0 = none
+};
+
+class CServiceComm;
+
+// A link as the device protocol hands it around.
+struct CONNECT_COMM_DATA
+{
+    CServiceComm* poComm = nullptr;
+    int iCommType = COMM_TYPE_NONE;
+};
+
+class CServiceComm : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TX_TIMER_MS = 100;
+
+    // What the pacing test decides for one package.
+    enum TX_DECISION { TX_SEND, TX_HOLD, TX_DROP };
+
+    CServiceComm(SConntSetting oSetting, RAWDATA_TYPE eType);
+    ~CServiceComm() override;
+
+    // Wires the device's Qt signals to the transport's slots. Base: nothing.
+    virtual void connectSetup();
+    // The device is open and usable. Safe to call from any thread. Base: true.
+    virtual bool isConnected();
+    // The link's profile, rebuilt from the transport's members.
+    virtual SCommConntProfile getProfile() = 0;
+    // Writes one package; true only when the device accepted all of its bytes. Base: false.
+    virtual bool commTxPackageSender(STxPackage oPkg);
+
+    void timerSetup(bool bOn);
+
+    // Queues a package for the transmit tick (any thread). Dropped while the link is disabled,
+    // and, with a log line, when iLen is outside 0..512.
+    void appendTxPackageToQ(STxPackage oPkg);
+    void clearTxPackage();
+    // The receive entry: every transport calls it with each chunk it has read. bNoSignal
+    // queues without announcing (more data is pending).
+    void rxPackageProc(QByteArray oData, bool bNoSignal);
+
+    // The routing is switched from both threads, also from inside the receive signal.
+    void setRawDataType(RAWDATA_TYPE eType) { eRawDataType.store(eType); }
+    RAWDATA_TYPE getRawDataType() const { return eRawDataType.load(); }
+    void setCommType(COMM_TYPE eType) { eCommType = eType; }
+    COMM_TYPE getCommType() const { return eCommType; }
+    void setEnable(bool bOn) { bEnable.store(bOn); }
+    bool getEnable() const { return bEnable.load(); }
+    void setConntPrimaryPosDev(PRIMARY_POS_DEV ePos) { oConntSetting.ePrimaryPosDev = ePos; }
+    void setDebugConfig(const SDebugConfig& oConfig) { oDebugConfig = oConfig; }
+    const SDebugConfig& getDebugConfig() const { return oDebugConfig; }
+    const SConntSetting& getConntSetting() const { return oConntSetting; }
+    CRawDataHandle* getRawDataHandle() const { return poRawDataHandle; }
+    bool getConnectedFlag() const { return bConnected.load(); }
+
+    void updateForConnected();
+    void updateForDisconnected();
+    void updateLostTime();
+    void updateRxTime();
+    void updateRxDataSize(int iSize);
+    int getRxDataSize() const { return iRxDataSize; }
+    long long getRxClock() const { return llRxClock; }
+    long long getTxClock() const { return llTxClock; }
+    bool checkFaildTimeOut(long long llLimit);
+
+    bool isTxRequest();
+    int txPackageCount();
+    void swapTxPackages(std::deque<STxPackage>* poQueue);
+    bool queueNextTxPackage(STxPackage* poOut, bool bPop);
+    bool queueSerialPackageLast(STxPackage* poOut);
+    void initial();
+
+    // The reply currently awaited (iTimeout 0: none).
+    SResponseInform getRespWait() const { return oRespWait; }
+
+    // Dump of bytes to the debug log, hexadecimal unless bTextOut.
+    void printMsg(const char* pData, int iLen, std::string strTag);
+
+signals:
+    void signalRxMessage(void* poSender, char iCommType);
+    void signalRxSentence(void* poSender, char iCommType);
+    void signalRxBinData(void* poSender);
+    void signalRxCmdData(void* poSender);
+
+public slots:
+    void onTxDataTimer();
+
+protected:
+    // The millisecond clock of pacing and reply waits; tests may inject their own.
+    virtual long long clockMs() const;
+
+    TX_DECISION checkTxPkg(STxPackage* poPkg, const STxPackage* poNext, bool bSkipBeforeLast);
+    void sendPackage(const STxPackage& oPkg, bool bDump);
+    void routeRxData(const QByteArray& oData, RAWDATA_TYPE eType);
+    void rawDataDistribution(RAWDATA_TYPE eType);
+    // Returns true when the front package is due (its interval since llStamp has passed).
+    bool frontPackageDue(const STxPackage& oPkg);
+
+    std::atomic<bool> bConnected{false};
+    CRawDataHandle* poRawDataHandle = nullptr;
+    std::atomic<RAWDATA_TYPE> eRawDataType;
+    COMM_TYPE eCommType = COMM_TYPE_NONE;
+    SConntSetting oConntSetting;
+    std::atomic<bool> bEnable{true};
+    time_t tLostTime = 0;
+    time_t tRxTime = 0;
+    long long llRxClock = 0;
+    int iRxDataSize = 0;
+    long long llTxClock = 0;
+    SResponseInform oRespWait;
+    SDebugConfig oDebugConfig;
+    QTimer* poTxTimer = nullptr;
+    std::deque<STxPackage> qTxPackages;
+    STxPackage oLastTxPackage;
+    QMutex oMutex;
+};
+
+} // namespace COMM

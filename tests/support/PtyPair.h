@@ -1,0 +1,33 @@
+#pragma once
+
+// A pseudo-terminal pair in raw mode for tests: the transport opens slaveName() like a
+// serial port, the test reads and writes the master side.
+
+#include <QByteArray>
+#include <QString>
+
+class PtyPair
+{
+public:
+    PtyPair();
+    ~PtyPair();
+    PtyPair(const PtyPair&) = delete;
+    PtyPair& operator=(const PtyPair&) = delete;
+
+    bool isOpen() const { return iMaster >= 0; }
+    QString slaveName() const { return strSlave; }
+
+    // Writes all bytes to the master side.
+    bool write(const QByteArray& oData);
+    // Reads what the master side holds, waiting up to iTimeoutMs for the first byte.
+    QByteArray read(int iTimeoutMs);
+    // Closes the slave descriptor kept by the pair, so that only the transport holds it.
+    void closeSlave();
+    // Closes the master: the slave side then reports a hang-up.
+    void closeMaster();
+
+private:
+    int iMaster = -1;
+    int iSlave = -1;
+    QString strSlave;
+};
