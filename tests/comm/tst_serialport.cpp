@@ -1,0 +1,249 @@
+// The serial transport on a pseudo-terminal made by the test, and its error handling.
+
+#include "PtyPair.h"
+
+#include "comm/SerialPort.h"
+#include "foundation/SysDebug.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<COMM::CSerialPort> makePort(const QString& strName, int iBaudIndex)
+{
+    const QByteArray oName = strName.toLatin1();
+    auto poPort = std::make_unique<COMM::CSerialPort>(
+        COMM::BuildConntSetting(COMM::SENSOR_DEVICE_DEFAULT, L"", COMM::PRIMARY_POS_DEV_AUTO, true),
+        COMM::BuildSerialConfig(oName.constData(), iBaudIndex), COMM::RAWDATA_TYPE_SENTENCE);
+    poPort->setEnable(true);
+    return poPort;
+}
+
+QStringList drainLines(COMM::CServiceComm* poLink)
+{
+    QStringList lstLines;
+    std::string strLine;
+    while (poLink->getRawDataHandle()->queueNextSentence(&strLine))
+        lstLines << QString::fromStdString(strLine);
+    return lstLines;
+}
+
+COMM::STxPackage package(const QByteArray& oText, int iTimeout = 0, const char* pKeyword = "")
+{
+    COMM::STxPackage oPkg;
+    memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
+    oPkg.iLen = oText.size();
+    oPkg.iInterval = 100;
+    oPkg.oResponse.iTimeout = iTimeout;
+    strncpy(oPkg.oResponse.cKeyword, pKeyword, COMM::KEYWORD_SIZE - 1);
+    return oPkg;
+}
+
+} // namespace
+
+class TestSerialPort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void receivesWholeLines();
+    void queuedPackagesPacedAndHeldForReply();
+    void badBaudIndex_data();
+    void badBaudIndex();
+    void portThatDoesNotExist();
+    void failedWriteArmsNoReplyWait();
+    void onError_data();
+    void onError();
+    void profileRoundTrip();
+
+private:
+    QString logText();
+    QTemporaryDir oDir;
+};
+
+void TestSerialPort::initTestCase()
+{
+    // The log is switched on by this file before its first use; "FC" writes every line
+    // through at once, so the test can read it.
+    QVERIFY(oDir.isValid());
+    QVERIFY(QDir::setCurrent(oDir.path()));
+    QFile oFile("logger.log");
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.write("record60 FC\r\n");
+    oFile.close();
+    QVERIFY(sysLog()->getEnable());
+}
+
+QString TestSerialPort::logText()
+{
+    QFile oFile("logger.log");
+    if (!oFile.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(oFile.readAll());
+}
+
+void TestSerialPort::receivesWholeLines()
+{
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    auto poPort = makePort(oPty.slaveName(), 2);
+    QVERIFY(poPort->connectPort());
+    QVERIFY(poPort->isConnected());
+    // A pseudo-terminal refuses the modem lines: logged as a warning, the port stays up.
+    QVERIFY(logText().contains("DTR refused"));
+
+    QSignalSpy oSpy(poPort.get(), &COMM::CServiceComm::signalRxSentence);
+    QStringList lstLines;
+    const QStringList lstExpected{"$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r",
+                                  "!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0*23\r\n",
+                                  "$GPRMC,120000.00,A,5400.0000,N,01000.0000,E,0.0,0.0,181226,,,A*6C\r\n"};
+    // The CR LF of the first sentence is split across two writes.
+    QVERIFY(oPty.write("$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(oSpy.count() >= 1, 3000);
+    lstLines << drainLines(poPort.get());
+    QVERIFY(oPty.write("\n!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0*23\r\n$GPRMC,120000.00,A,"));
+    QVERIFY(oPty.write("5400.0000,N,01000.0000,E,0.0,0.0,181226,,,A*6C\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT((lstLines << drainLines(poPort.get())).size() >= 3, 3000);
+    QCOMPARE(lstLines, lstExpected);
+}
+
+void TestSerialPort::queuedPackagesPacedAndHeldForReply()
+{
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    auto poPort = makePort(oPty.slaveName(), 2);
+    QVERIFY(poPort->connectPort());
+
+    poPort->appendTxPackageToQ(package("AT+VER\n", 5000, "+ok"));
+    poPort->appendTxPackageToQ(package("$P,2\r\n"));
+    poPort->appendTxPackageToQ(package("$P,3\r\n"));
+
+    QElapsedTimer oClock;
+    oClock.start();
+    QByteArray oReceived;
+    QList<qint64> lstArrivals;
+    auto pump = [&](int iMs) {
+        QElapsedTimer oFor;
+        oFor.start();
+        while (oFor.elapsed() < iMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const QByteArray oData = oPty.read(5);
+            if (!oData.isEmpty()) {
+                oReceived += oData;
+                lstArrivals << oClock.elapsed();
+            }
+        }
+    };
+    pump(600);
+    // Only the first package left; the second waits for the reply keyword.
+    QCOMPARE(oReceived, QByteArray("AT+VER\n"));
+    const qint64 llFirst = lstArrivals.value(0);
+
+    QVERIFY(oPty.write("[WIFI] +ok=2.1\r\n"));
+    const qint64 llReply = oClock.elapsed();
+    pump(800);
+    QCOMPARE(oReceived, QByteArray("AT+VER\n$P,2\r\n$P,3\r\n"));
+    QCOMPARE(lstArrivals.size(), 3);
+    QVERIFY(lstArrivals.at(1) >= llReply);
+    QVERIFY(lstArrivals.at(1) - llFirst >= 100);
+    QVERIFY2(lstArrivals.at(2) - lstArrivals.at(1) >= 90,
+             qPrintable(QString("second at %1, third at %2").arg(lstArrivals.at(1)).arg(lstArrivals.at(2))));
+}
+
+void TestSerialPort::badBaudIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("8") << 8;
+    QTest::newRow("-1") << -1;
+}
+
+void TestSerialPort::badBaudIndex()
+{
+    QFETCH(int, index);
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    auto poPort = makePort(oPty.slaveName(), index);
+    QVERIFY(!poPort->connectPort());
+    QVERIFY(!poPort->isConnected());
+    QVERIFY(!poPort->getConnectedFlag());
+    // The port was closed again: the pair's own descriptor is the only one left, so a
+    // second open by another transport works.
+    auto poSecond = makePort(oPty.slaveName(), 2);
+    QVERIFY(poSecond->connectPort());
+}
+
+void TestSerialPort::portThatDoesNotExist()
+{
+    auto poPort = makePort("/dev/portal-no-such-port", 2);
+    QVERIFY(!poPort->connectPort());
+    QVERIFY(!poPort->isConnected());
+}
+
+void TestSerialPort::failedWriteArmsNoReplyWait()
+{
+    auto poPort = makePort("/dev/portal-no-such-port", 2);
+    poPort->timerSetup(false);
+    QVERIFY(!poPort->commTxPackageSender(package("x")));
+    poPort->appendTxPackageToQ(package("AT+VER\n", 5000, "+ok"));
+    poPort->onTxDataTimer();
+    QCOMPARE(poPort->txPackageCount(), 0);
+    QCOMPARE(poPort->getRespWait().iTimeout, 0);
+}
+
+void TestSerialPort::onError_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("repair");
+    QTest::newRow("NoError") << 0 << QString() << false;
+    QTest::newRow("DeviceNotFoundError") << 1 << "(Error)QSerialPort::DeviceNotFoundError.Device not found." << true;
+    QTest::newRow("PermissionError") << 2 << "(Error)QSerialPort::PermissionError.Permission error." << false;
+    QTest::newRow("ParityError") << 4 << "(Error)QSerialPort::ParityError.Parity error." << false;
+    QTest::newRow("ResourceError") << 9 << "(Error)QSerialPort::ResourceError.Resource error." << true;
+    QTest::newRow("TimeoutError") << 12 << "(Error)QSerialPort::TimeoutError.Time out error." << false;
+    QTest::newRow("NotOpenError") << 13 << "(Error)QSerialPort::NotOpenError.Not open error." << false;
+}
+
+void TestSerialPort::onError()
+{
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QFETCH(bool, repair);
+    auto poPort = makePort("/dev/ttyPortalTest", 3);
+    const int iBefore = logText().size();
+    poPort->onError(static_cast<QSerialPort::SerialPortError>(error));
+    const QString strNew = logText().mid(iBefore);
+    if (text.isEmpty()) {
+        QCOMPARE(strNew, QString());
+    } else {
+        QVERIFY2(strNew.contains("onError"), qPrintable(strNew));
+        QVERIFY2(strNew.contains("Port:/dev/ttyPortalTest Baudrate:3 sender " + text), qPrintable(strNew));
+    }
+    QCOMPARE(poPort->isRepair(), repair);
+}
+
+void TestSerialPort::profileRoundTrip()
+{
+    auto poPort = makePort("/dev/ttyUSB7", 5);
+    COMM::SDebugConfig oDebug;
+    oDebug.iDebugMsgOut = 2;
+    poPort->setDebugConfig(oDebug);
+    const COMM::SCommConntProfile oProfile = poPort->getProfile();
+    QCOMPARE(oProfile.eCommType, COMM::COMM_TYPE_SERIAL);
+    QCOMPARE(QString(oProfile.oSerial.cPortName), QString("/dev/ttyUSB7"));
+    QCOMPARE(oProfile.oSerial.iBaudIndex, 5);
+    QCOMPARE(oProfile.oDebug.iDebugMsgOut, 2);
+    QVERIFY(oProfile.oSetting.bActive);
+}
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
