@@ -1,0 +1,86 @@
+#include "device/WiFiKeyMasker.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace WiFiScope {
+
+namespace {
+
+// End of the line's text: its first CR or LF, or the end of the string.
+size_t lineTextEnd(const std::string& strLine, size_t uFrom)
+{
+    size_t uEnd = strLine.find_first_of("\r\n", uFrom);
+    return uEnd == std::string::npos ? strLine.size() : uEnd;
+}
+
+} // namespace
+
+void CWiFiKeyMasker::maskValueAfter(std::string& strLine, const char* pKey)
+{
+    const size_t uKeyLen = std::strlen(pKey);
+    size_t uPos = strLine.find(pKey);
+    while (uPos != std::string::npos) {
+        const size_t uValue = uPos + uKeyLen;
+        const size_t uEnd = lineTextEnd(strLine, uValue);
+        size_t uSecret = uValue;
+        const size_t uComma = strLine.find(',', uValue);
+        if (uComma != std::string::npos && uComma < uEnd)
+            uSecret = uComma + 1;
+        if (uSecret < uEnd) {
+            strLine.replace(uSecret, uEnd - uSecret, mask());
+            uPos = strLine.find(pKey, uSecret + std::strlen(mask()));
+        } else {
+            uPos = strLine.find(pKey, uEnd);
+        }
+    }
+}
+
+std::string CWiFiKeyMasker::maskLine(const std::string& strLine, bool bAnswersPsk)
+{
+    std::string strOut = strLine;
+    const bool bEchoAndAnswer = strOut.find("AT+PSK") != std::string::npos;
+    maskValueAfter(strOut, "AT+PSK=");
+    if (bAnswersPsk || bEchoAndAnswer)
+        maskValueAfter(strOut, "+ok=");
+    return strOut;
+}
+
+bool CWiFiKeyMasker::isEcho(const std::string& strLine)
+{
+    return strLine.compare(0, 4, ">AT+") == 0;
+}
+
+bool CWiFiKeyMasker::isPskEcho(const std::string& strLine)
+{
+    if (!isEcho(strLine))
+        return false;
+    // ">AT+PSK" followed by its parameter, its answer or the line's end.
+    if (strLine.compare(0, 7, ">AT+PSK") != 0)
+        return false;
+    return strLine.size() == 7 || !std::isalpha(static_cast<unsigned char>(strLine[7]));
+}
+
+std::string CWiFiKeyMasker::maskText(const std::string& strText)
+{
+    std::string strOut;
+    strOut.reserve(strText.size());
+    bool bPskEcho = false;
+    size_t uStart = 0;
+    while (uStart < strText.size()) {
+        size_t uEnd = strText.find('\n', uStart);
+        uEnd = (uEnd == std::string::npos) ? strText.size() : uEnd + 1;
+        // A lone CR also ends a line.
+        const size_t uCr = strText.find('\r', uStart);
+        if (uCr != std::string::npos && uCr + 1 < uEnd && strText[uCr + 1] != '\n')
+            uEnd = uCr + 1;
+        const std::string strLine = strText.substr(uStart, uEnd - uStart);
+        if (isEcho(strLine))
+            bPskEcho = isPskEcho(strLine);
+        strOut += maskLine(strLine, bPskEcho);
+        uStart = uEnd;
+    }
+    return strOut;
+}
+
+} // namespace WiFiScope
