@@ -1,0 +1,46 @@
+#pragma once
+// Field readers, checksum, padding and the tokenizer that every sentence parser and composer
+// stands on. The tokenizer has one global cursor, so none of this is re-entrant.
+#include "sentence/I62Types.h"
+#include <cstddef>
+
+// Longest line the library takes, the final CR LF and the padding blanks included.
+constexpr size_t I62_MAX_LINE = 98;
+// Work area for one line: the longest line, a checksum appended to it, and the terminator.
+constexpr size_t I62_LINE_BUFFER = I62_MAX_LINE + 6;
+
+extern char* StrTokenPtr;
+
+// 0 match, 1 mismatch or a line of 3 characters or fewer, 9 no '*' found: the final CR LF was
+// replaced by "*FF" CR LF, so the line needs three bytes of room beyond its terminator.
+unsigned char I62_Parse_CheckSum(char* line);
+// The same verdict without touching the line (for the device's configuration replies).
+unsigned char I62_Check_CheckSum(const char* line);
+// Appends "*hh" CR LF in place; the text needs room for five more characters.
+bool I62_Compose_CheckSum(char* text);
+
+char* StrToken(char* text, const char* delimiter);
+bool I62_CalFieldDelimiter(const char* line, int count);
+// Pads every empty field with one blank; false (line unchanged) when the padded line would be
+// longer than I62_MAX_LINE. The line's buffer must hold I62_MAX_LINE + 1 bytes.
+bool I62_PreParse(char* line);
+
+char* I62_GetDegree(char* latitudeToken, I62_DEGREE* position);
+char* I62_GetLRngDegree(char* latitudeToken, LRng_DEGREE* position);
+char* I62_GetTime(char* token, I62_UTC_TIME* time);
+char* I62_GetDate(char* token, I62_DATE* date);
+char* I62_GetLRngDate(char* token, LRng_DATE* date);
+void I62_UTC_TIME_init(I62_UTC_TIME* time);
+double I62_Conv2Deg(double value, double limit);
+void I62_Deg2DegMin(double degrees, short* wholeDegrees, short* minutes, long* minuteFraction);
+int I62_ConvSix2Ascii(unsigned char value);
+int I62_ConvAscii2Six(unsigned char character);
+bool HexStrToHexValue_Byte(const char* text, unsigned char* value);
+
+// Bounded copy: at most size - 1 characters and always a terminator.
+void I62_CopyText(char* destination, size_t size, const char* source);
+template <size_t N>
+inline void I62_CopyText(char (&destination)[N], const char* source)
+{
+    I62_CopyText(destination, N, source);
+}

@@ -1,0 +1,283 @@
+#include "sentence/FieldTokens.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace I62Field {
+
+namespace {
+
+// What a missing field reads as; the reader has failed by then.
+const char kMissing[] = " ";
+
+double degreesOf(double value, double limit)
+{
+    const long whole = truncate(value / 100.0);
+    const double degrees = (value / 100.0 - whole) / 0.6 + whole;
+    return degrees > limit ? limit + 1 : degrees;
+}
+
+bool isLetter(const char* token, char letter)
+{
+    return token && token[0] == letter && token[1] == 0;
+}
+
+// Latitude and longitude from ddmm.mmmm and dddmm.mmmm; one of the two is read from its value
+// rounded to single precision (the longitude for the usual sentences, the latitude for the
+// long-range ones).
+template <typename Position>
+void readPositionAs(Reader& reader, Position& position, const char* latitudeToken, bool endsSentence,
+                    bool latitudeSingle)
+{
+    if (isBlank(latitudeToken)) {
+        position.latitude = I62_NO_LATITUDE;
+    } else {
+        double value = toDouble(latitudeToken);
+        if (latitudeSingle)
+            value = static_cast<float>(value);
+        position.latitude = degreesOf(value, 90.0);
+    }
+    // The not-available value is never negated by a hemisphere letter.
+    if (isLetter(reader.next(), 'S') && position.latitude != I62_NO_LATITUDE)
+        position.latitude = -position.latitude;
+
+    const char* longitudeToken = reader.next();
+    if (isBlank(longitudeToken)) {
+        position.longitude = I62_NO_LONGITUDE;
+    } else {
+        double value = toDouble(longitudeToken);
+        if (!latitudeSingle)
+            value = static_cast<float>(value);
+        position.longitude = degreesOf(value, 180.0);
+    }
+    if (isLetter(reader.field(endsSentence), 'W') && position.longitude != I62_NO_LONGITUDE)
+        position.longitude = -position.longitude;
+}
+
+}  // namespace
+
+bool isBlank(const char* token)
+{
+    return !token || *token == ' ' || *token == 0;
+}
+
+long truncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(LONG_MAX))
+        return LONG_MAX;
+    if (value <= static_cast<double>(LONG_MIN))
+        return LONG_MIN;
+    return static_cast<long>(value);
+}
+
+long toInt(const char* token)
+{
+    return token ? strtol(token, nullptr, 10) : 0;
+}
+
+int64_t toLong(const char* token)
+{
+    return token ? static_cast<int64_t>(strtoll(token, nullptr, 10)) : 0;
+}
+
+double toDouble(const char* token)
+{
+    if (!token)
+        return 0.0;
+    const double value = strtod(token, nullptr);
+    if (std::isnan(value))
+        return 0.0;
+    if (value > 1e18)
+        return 1e18;
+    if (value < -1e18)
+        return -1e18;
+    return value;
+}
+
+Reader::Reader(char* line)
+{
+    if (!StrToken(line, ","))
+        m_failed = true;
+}
+
+Reader::Reader() = default;
+
+const char* Reader::take(const char* delimiter)
+{
+    const char* token = StrToken(nullptr, delimiter);
+    if (!token) {
+        m_failed = true;
+        return kMissing;
+    }
+    return token;
+}
+
+const char* Reader::next()
+{
+    return take(",");
+}
+
+const char* Reader::last()
+{
+    return take("*");
+}
+
+bool Reader::fail()
+{
+    m_failed = true;
+    return false;
+}
+
+bool Reader::number(long& value, long blank, long minimum, long maximum, bool isLast)
+{
+    const char* token = field(isLast);
+    if (isBlank(token)) {
+        value = blank;
+        return true;
+    }
+    value = toInt(token);
+    return value >= minimum && value <= maximum ? true : fail();
+}
+
+bool Reader::byte(uint8_t& value, long blank, long maximum, bool isLast)
+{
+    long full = 0;
+    const bool inRange = number(full, blank, 0, maximum, isLast);
+    value = static_cast<uint8_t>(full);
+    return inRange;
+}
+
+bool Reader::word(uint16_t& value, long blank, long maximum, bool isLast)
+{
+    long full = 0;
+    const bool inRange = number(full, blank, 0, maximum, isLast);
+    value = static_cast<uint16_t>(full);
+    return inRange;
+}
+
+void Reader::code(uint8_t& value, long blank, bool isLast)
+{
+    const char* token = field(isLast);
+    value = static_cast<uint8_t>(isBlank(token) ? blank : toInt(token));
+}
+
+void Reader::longValue(int64_t& value, int64_t blank, bool isLast)
+{
+    const char* token = field(isLast);
+    value = isBlank(token) ? blank : toLong(token);
+}
+
+bool Reader::real(float& value, float minimum, float maximum, bool isLast)
+{
+    const char* token = field(isLast);
+    if (isBlank(token)) {
+        value = I62_BLANK_FLOAT;
+        return true;
+    }
+    value = static_cast<float>(toDouble(token));
+    return value >= minimum && value <= maximum ? true : fail();
+}
+
+void Reader::plain(float& value, bool isLast)
+{
+    value = static_cast<float>(toDouble(field(isLast)));
+}
+
+void Reader::character(char& value, bool isLast)
+{
+    value = field(isLast)[0];
+}
+
+void Reader::text(char* value, size_t size, bool isLast)
+{
+    I62_CopyText(value, size, field(isLast));
+}
+
+void Reader::time(I62_UTC_TIME& value, bool isLast)
+{
+    readTime(field(isLast), &value);
+}
+
+void Reader::date(I62_DATE& value, bool isLast)
+{
+    readDate(field(isLast), &value);
+}
+
+void Reader::lrngDate(LRng_DATE& value, bool isLast)
+{
+    readLRngDate(field(isLast), &value);
+}
+
+void Reader::position(I62_DEGREE& value, bool endsSentence)
+{
+    const char* latitude = next();
+    readPositionAs(*this, value, latitude, endsSentence, false);
+}
+
+void Reader::position(I62_DEGREE& value, const char* latitudeToken, bool endsSentence)
+{
+    readPositionAs(*this, value, latitudeToken, endsSentence, false);
+}
+
+void Reader::lrngPosition(LRng_DEGREE& value, bool endsSentence)
+{
+    const char* latitude = next();
+    readPositionAs(*this, value, latitude, endsSentence, true);
+}
+
+void Reader::lrngPosition(LRng_DEGREE& value, const char* latitudeToken, bool endsSentence)
+{
+    readPositionAs(*this, value, latitudeToken, endsSentence, true);
+}
+
+void readTime(const char* token, I62_UTC_TIME* time)
+{
+    if (isBlank(token)) {
+        time->hour = 24;
+        time->minute = 60;
+        time->second = 60;
+        return;
+    }
+    double value = toDouble(token);
+    const long hour = truncate(value / 10000.0);
+    value -= hour * 10000.0;
+    const long minute = truncate(value / 100.0);
+    value -= minute * 100.0;
+    const float seconds = static_cast<float>(value);
+    const long second = truncate(seconds);
+    // Hundredths to the nearest, never 100.
+    long hundredths = truncate(std::floor((seconds - static_cast<float>(second)) * 100.0f + 0.5f));
+    if (hundredths > 99)
+        hundredths = 99;
+    if (hundredths < 0)
+        hundredths = 0;
+    time->hour = static_cast<uint8_t>(hour);
+    time->minute = static_cast<uint8_t>(minute);
+    time->second = static_cast<uint8_t>(second);
+    time->hundredths = static_cast<uint8_t>(hundredths);
+}
+
+void readDate(const char* token, I62_DATE* date)
+{
+    if (isBlank(token)) {
+        *date = I62_DATE{0, 0, 0};
+        return;
+    }
+    const long value = toInt(token);
+    date->year = static_cast<uint16_t>(value % 100 + 2000);
+    date->month = static_cast<uint8_t>((value / 100) % 100);
+    date->day = static_cast<uint8_t>(value / 10000);
+}
+
+void readLRngDate(const char* token, LRng_DATE* date)
+{
+    const long value = toInt(token);
+    date->year = static_cast<uint16_t>(value % 10000);
+    date->month = static_cast<uint8_t>((value / 10000) % 100);
+    date->day = static_cast<uint8_t>(value / 1000000);
+}
+
+}  // namespace I62Field
