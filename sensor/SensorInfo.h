@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+
+#include <QMutex>
+
+#include "sensor/SensorService.h"
+#include "sensor/TargetMetaData.h"
+#include "sensor/TargetSettings.h"
+#include "sensor/TargetTypes.h"
+
+namespace SensorScope {
+namespace Target {
+
+// The store of the vessels known: the own AIS station, the own vessel derived from it every
+// second, and every other station heard, keyed by MMSI.
+//
+// Locking. Order: link mutex, then the sentence library's lock, then this store's mutex;
+// nothing takes another lock while holding the store's mutex.
+// - fillAisOwnData / fillAisTargetData read the library's station table and GPS records:
+//   the caller (worker thread) holds the library lock; they take the store's mutex.
+// - reset, the per-second pass (updateOwnVslData, calTargetSourcePivotScreenPoint,
+//   updateAllTargetMeasureValue) and readers of getTargets (the table update) take only the
+//   store's mutex (GUI thread). Call none of them while holding the store's mutex.
+class CSensorInfo
+{
+public:
+    typedef std::map<unsigned int, CTargetMetaData*> TargetMap;
+
+    explicit CSensorInfo(CAbstractSensorService* poService);
+    ~CSensorInfo();
+    CSensorInfo(const CSensorInfo&) = delete;
+    CSensorInfo& operator=(const CSensorInfo&) = delete;
+
+    void initial();
+    void reset();
+    void setSensorService(CAbstractSensorService* poService);
+
+    void fillAisOwnData(int iI62Listener);
+    void fillAisTargetData(unsigned int uTargetMmsi);
+
+    void updateOwnVslData();
+    void calTargetSourcePivotScreenPoint(int iSourceMask);
+    void updateAllTargetMeasureValue();
+
+    void detectNewExtSensor(SENSOR_SOURCE eSource);
+    void doAisTargetsInspection();
+    void recordTargetTrack();
+
+    QMutex* getMutex() { return &mutex; }
+    // The MMSI map; read it only while holding getMutex().
+    const TargetMap& getTargets() const { return targets; }
+    // The own-ship records; read them only while holding getMutex().
+    const CTargetMetaData* getOwnStation() const { return pOwnStation; }
+    const CTargetMetaData& getOwnVsl() const { return ownVsl; }
+    int getSourceMask() const { return iSourceMask; }
+
+    COwnVslSetting ownVslSetting;
+    CTargetSetting targetSetting;
+
+private:
+    void clearAllTargets();
+    void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
+    void updateMeasureValue(CTargetMetaData* poOwn, CTargetMetaData* poTarget, CSensorTargetBase* poData);
+    static int sourceBitOf(int iListener);
+
+    QMutex mutex;
+    CAbstractSensorService* pService;
+    CTargetMetaData* pOwnStation;
+    CTargetMetaData ownVsl;
+    TargetMap targets;
+    float fXte;
+    float fSteerBearing;
+    float fSteerRange;
+    long long tTimeToGo;
+    long long tEta;
+    long long tTimeToGoExt;
+    long long tEtaExt;
+    CTargetMetaData* pHeldTarget;
+    int iSourceMask;
+};
+
+} // namespace Target
+} // namespace SensorScope

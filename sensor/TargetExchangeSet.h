@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "sensor/SensorInfo.h"
+#include "sensor/SortFilterProxyModel.h"
+#include "sensor/StringGridModel.h"
+
+// Column kinds of the Other Vessels table.
+enum TG_ITEM_CELL {
+    TG_ITEM_NONE = -1,
+    TG_ITEM_MMSI = 0,
+    TG_ITEM_SHIP_NAME = 1,
+    TG_ITEM_CALL_SIGN = 2,
+    TG_ITEM_CLASS = 3,
+    TG_ITEM_SPEED = 4,
+    TG_ITEM_COURSE = 5,
+    TG_ITEM_LATITUDE = 6,
+    TG_ITEM_LONGITUDE = 7,
+    TG_ITEM_RANGE = 8,
+    TG_ITEM_BEARING = 9,
+    TG_ITEM_REPORT_AGE = 10,
+    TG_ITEM_COUNT = 11
+};
+
+// Turns the target store into the rows of the Other Vessels table: one row per station,
+// keyed by MMSI, merged in place every tick. GUI thread only.
+class CTargetExchangeSet
+{
+public:
+    CTargetExchangeSet();
+    CTargetExchangeSet(const CTargetExchangeSet&) = delete;
+    CTargetExchangeSet& operator=(const CTargetExchangeSet&) = delete;
+
+    void initMember();
+    // False (and nothing changed) for a count outside 0..11 or a missing sequence.
+    bool setItemSequence(int iCount, const TG_ITEM_CELL* pCells);
+    // Takes the store's mutex while it reads the targets.
+    void updateExchangeSet(SensorScope::Target::CSensorInfo* poInfo);
+
+    void buildModelItem(const SensorScope::Target::CTargetMetaData* poRecord);
+    void updateModelItem(CStringGridModel::Row* poRow, const SensorScope::Target::CTargetMetaData* poRecord);
+    void buildItemString(QStringList* poTexts, const SensorScope::Target::CTargetMetaData* poRecord) const;
+
+    CSortFilterProxyModel* getProxyModel() { return &proxy; }
+    CStringGridModel* getGridModel() { return &grid; }
+    int getItemCount() const { return iItemCount; }
+    QString getHeader(TG_ITEM_CELL eCell) const;
+
+private:
+    // Rows are keyed by the store's map key, so that the merge walks both maps in step.
+    void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
+    static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
+
+    CStringGridModel grid;
+    CSortFilterProxyModel proxy;
+    int iItemCount;
+    QString strHeader[TG_ITEM_COUNT];
+    TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
+    CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
+};
