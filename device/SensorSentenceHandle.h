@@ -1,0 +1,89 @@
+#pragma once
+// Base of the device link's sentence handler: drains the link's receive queues, offers
+// each line to the derived class, parses the rest with the sentence library and turns
+// each parsed sentence into a fill signal for the GPS snapshot and the target store.
+//
+// Runs on the communication worker thread inside the link's receive signal, with the
+// link's mutex held: nothing here sends on the link or takes the device-link mutex.
+// Parsing and the fills run under the sentence library's lock.
+
+#include "comm/ServiceComm.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <ctime>
+#include <deque>
+#include <queue>
+#include <string>
+
+// One received line on its way through the handler.
+struct SENSOR_SENTENCE_PACKAGE {
+    COMM::CONNECT_COMM_DATA connectData;
+    char cSentence[201];   // the line with its line ending, NUL-terminated
+};
+
+// One line that failed its checksum.
+struct SETENCE_CHECKSUM_ERROR_INFO {
+    time_t tTime;
+    wchar_t wcDevName[32];
+    char cSentence[208];
+};
+
+class CSensorSentenceHandle : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Longest line handled: longer lines are dropped before any hook sees them.
+    static constexpr size_t kMaxLine = 200;
+    // Longest line handed to the sentence library, line ending included.
+    static constexpr size_t kMaxParsedLine = 199;
+    // Checksum-error entries kept; at the bound the oldest is dropped.
+    static constexpr size_t kMaxCheckSumErrors = 100;
+
+    explicit CSensorSentenceHandle(QObject* parent = nullptr);
+    ~CSensorSentenceHandle() override;
+
+    // The receive entry for each signalRxSentence of the link.
+    void sentenceProc(COMM::CServiceComm* poComm, COMM::COMM_TYPE eCommType);
+    // One line, with its line ending, as it came from the link's sentence queue.
+    void lineProc(const COMM::CONNECT_COMM_DATA& oConnect, const std::string& strLine);
+
+    void i62ParserProc(SENSOR_SENTENCE_PACKAGE& package);
+    // The formatter of a line (at most three characters and NUL; formatter holds 4).
+    static void getI62DataFormatter(const char* pSentence, char* pFormatter);
+    static int obtainI62ListenerType(int iType);
+    void i62DecoderProc(COMM::CONNECT_COMM_DATA& oConnect, int iGroup, int iType, int iListener);
+
+    void appendCheckSumErrorToQ(SENSOR_SENTENCE_PACKAGE& package);
+    void swapCheckSumErrorQ(std::queue<SETENCE_CHECKSUM_ERROR_INFO>* poQueue);
+    void clearQueueData();
+    size_t checkSumErrorCount();
+    bool getCheckSumErrorFlag() const { return bCheckSumErrorFlag; }
+    void resetI62Data();
+
+    // Hooks of the derived handler. sensorSentenceProc returns true when it consumed
+    // the line; sensorAisListener runs under the library lock.
+    virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package);
+    virtual void sensorAisListener(const char* pSentence, int iListener, char cChannel);
+
+signals:
+    void signalFillAisOwnData(int iI62Listener);
+    void signalFillAisTargetData(uint iTargetMmsi);
+    void signalFillGpsData(int iI62Listener, int iSentenceFmt, bool bCheckGpsSignal, bool bPlayLog);
+    // The received text of one receive event, key masked; carries the link's comm type.
+    void signalRxLogMsg(int iCommType, QString strLogMsg);
+
+protected:
+    // Calendar seconds of the per-second and 30-second rules; tests give their own.
+    virtual time_t nowSeconds() const;
+
+private:
+    QMutex queueMutex;   // guards checkSumErrorQ only
+    std::queue<SETENCE_CHECKSUM_ERROR_INFO> checkSumErrorQ;
+    bool bCheckSumErrorFlag;
+    time_t tLastErrorCheck;
+    time_t tLastSecond;
+};
