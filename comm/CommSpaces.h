@@ -1,0 +1,168 @@
+#pragma once
+
+// The connection manager: owns every data link and runs their life on the worker thread
+// "CommSpaces Thread". It reads "comm.ini" there, opens the links, and ticks every second:
+// it re-creates serial links whose port failed, carries out the connect and release requests
+// that the GUI thread left in the two pending slots, and reconnects links that are down.
+// A derived class attaches its protocol through the comm... hooks, which all run on the
+// worker thread.
+//
+// Locks, outermost first:
+//   1. the device-link mutex (getDeviceLinkMutex()): guards the derived class's pointer to
+//      the device link's transport. The worker holds it while it stores a new link
+//      (commCommDataSaved), releases one (commDeleteCommData, deletion), and at shutdown
+//      (commReleaseTh, clearing the list). The GUI thread holds it around every use of that
+//      pointer. The receive path never takes it.
+//   2. a link's own mutex (CServiceComm).
+// The worker thread's lock (CThread::lock) guards only the pending slots and the small
+// state shared with the GUI thread (link count, start and shutdown flags); nothing else is
+// taken while it is held.
+
+#include "comm/CommProfile.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <list>
+
+class QSettings;
+class QTimer;
+class CThread;
+
+namespace COMM {
+class CCommData;
+class CLogListener;
+class CServiceComm;
+} // namespace COMM
+
+class CCommSpaces : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TICK_MS = 1000;
+    static constexpr int PENDING_POLL_MS = 100;
+    // How long a GUI request waits for a taken slot before it gives up.
+    static constexpr int PENDING_WAIT_LIMIT_MS = 5000;
+    // How long end() waits for the worker to release its links.
+    static constexpr int SHUTDOWN_WAIT_LIMIT_MS = 10000;
+    static constexpr const char* COMM_INI = "comm.ini";
+    static constexpr const char* THREAD_NAME = "CommSpaces Thread";
+
+    explicit CCommSpaces(bool bBuildLog, QObject* parent = nullptr);
+    ~CCommSpaces() override;
+
+    // ---- GUI thread ----
+    bool initCommSpaceTh();
+    // Connect request: waits in 100 ms steps (bounded) while the slot is taken, then leaves
+    // a copy of the profile for the next tick. False when it could not be left.
+    bool saveComm(COMM::SCommConntProfile& oProfile);
+    // Release request for the device link (the link last stored through a connect request or
+    // a re-creation). The worker resolves it at its tick, so it never acts on a link that is
+    // already gone. False when it could not be left.
+    bool releaseDeviceComm();
+    // Shutdown: the worker releases every link, then the thread is stopped with quit() and
+    // wait(). A derived class calls it from its own destructor, before its members go.
+    void end();
+    bool isConnecting();
+    bool isDisconnecting();
+    // Number of links the worker holds (kept under the worker's lock).
+    int getCommCount();
+    bool isEnded();
+    QMutex* getDeviceLinkMutex() { return &oDeviceLinkMutex; }
+    void setEnvPath(QString strPath) { strEnvPath = strPath; }
+    CThread* getThread() const { return poThread; }
+
+signals:
+    void signalCommConntReady();
+    void signalCommLogReady(COMM::CLogListener* poListener);
+    void signalCommDataSave();
+    void signalCommDataSaved();
+    void signalCommDataDelete(COMM::CCommData* poCommData);
+    void signalCommDataDeleted();
+    void signalCommConnted(COMM::CCommData* poCommData);
+
+public slots:
+    void onTimerOne();
+    void onCommThStarted();
+
+protected:
+    // ---- hooks, all on the worker thread ----
+    virtual void commInitCommConnt() = 0;
+    virtual void commReadCommConnect() = 0;
+    virtual void commWriteCommConnect() = 0;
+    virtual void commConnectSetup(COMM::CCommData* poCommData) = 0;
+    // Shutdown: forget every pointer into the links (device-link mutex held).
+    virtual void commReleaseTh() = 0;
+    virtual void commMoveToThread(QThread* poThread) = 0;
+    // A link was stored by a connect request or a re-creation (device-link mutex held).
+    virtual void commCommDataSaved(COMM::CCommData* poCommData) = 0;
+    // The link is about to be deleted (device-link mutex held).
+    virtual void commDeleteCommData(COMM::CCommData* poCommData) = 0;
+    virtual void commCommDataDeleted() = 0;
+    virtual void commCycleChecking() = 0;
+
+    // ---- worker thread ----
+    void initCommConnt();
+    void repairComm();
+    void inspectCommData();
+    void updateFailedConnt();
+    void saveCommData(COMM::SCommConntProfile* poProfile);
+    void deleteCommData(COMM::CCommData* poCommData);
+    void deleteCommItem(COMM::CCommData* poCommData);
+    void clearCommItems();
+    void connectSetup(COMM::CCommData* poCommData);
+    COMM::CServiceComm* connectSensorComm(COMM::SCommConntProfile oProfile);
+    bool reconntComm(COMM::CCommData* poCommData);
+    void buildCommLog();
+    void readCommConnect();
+    COMM::SCommConntProfile readCommIni(QSettings* poSettings, QString strGroup);
+    // A read group's values are in range (warning logged otherwise).
+    bool checkCommIni(const COMM::SCommConntProfile& oProfile, const QString& strGroup);
+    void writeCommConnectAll();
+    void writeCommConnect();
+    void writeCommIni(QSettings* poSettings, QString strGroup, COMM::SCommConntProfile oProfile);
+    COMM::CCommData* getCommData(COMM::CServiceComm* poService);
+    bool isLinkUp(COMM::CCommData* poCommData);
+    // One reconnect attempt with its failure count; at the limit the link goes to the
+    // release slot.
+    void tryReconnect(COMM::CCommData* poCommData);
+    void shutdownOnWorker();
+    void updateCommCount();
+    bool hasCommData(COMM::CCommData* poCommData) const;
+    // Fills the release slot when it is free (worker side: never waits).
+    bool offerRelease(COMM::CCommData* poCommData, bool bKeep);
+
+    static COMM::CServiceComm* serviceOf(COMM::CCommData* poCommData);
+    // The lock of the pending slots: the worker thread's, or a local one before it exists.
+    QMutex* pendingMutex();
+
+    // The worker's links, in creation order. Only the worker touches the list.
+    std::list<COMM::CCommData*> lstCommData;
+    // The device link's record (worker only).
+    COMM::CCommData* poDeviceData = nullptr;
+    COMM::CLogListener* poLogListener = nullptr;
+
+private:
+    bool waitForFreeSlot(bool bConnectSlot);
+
+    QTimer* poTimer = nullptr;
+    CThread* poThread = nullptr;
+    QString strEnvPath;
+    bool bBuildLog;
+    // Pending slots, under the worker's lock.
+    COMM::SCommConntProfile* poNewProfile = nullptr;
+    COMM::CCommData* poReleaseData = nullptr;
+    bool bReleaseDevice = false;
+    int iCommCount = 0;
+    bool bStarted = false;
+    bool bShutdownDone = false;
+
+    std::atomic<bool> bEnd{false};
+    std::atomic<bool> bHooksOff{false};
+    int iTurn = 0;
+    QMutex oDeviceLinkMutex;
+    QMutex oNoThreadMutex;
+};

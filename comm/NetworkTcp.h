@@ -1,0 +1,80 @@
+#pragma once
+
+// TCP transport: a server that accepts clients, or a client socket. Lives on the worker
+// thread. Inbound peers are bounded: at most MAX_CLIENTS at once, and each read takes at
+// most READ_CHUNK bytes (the sockets' read buffers are capped likewise).
+
+#include "comm/ServiceComm.h"
+
+#include <QList>
+
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace COMM {
+
+class CNetworkTcp : public CServiceComm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MAX_CLIENTS = 16;
+    static constexpr int READ_CHUNK = 64 * 1024;
+    static constexpr int CONNECT_WAIT_MS = 1000;
+    static constexpr int DISCONNECT_WAIT_MS = 30000;
+
+    CNetworkTcp(SConntSetting oSetting, SNetworkConntConfig oConfig, RAWDATA_TYPE eType, SOCKET_ROLE eRole);
+    ~CNetworkTcp() override;
+
+    void connectSetup() override;
+    // Client role: the socket is connected. Always false for a server.
+    bool isConnected() override;
+    SCommConntProfile getProfile() override;
+    bool commTxPackageSender(STxPackage oPkg) override;
+
+    // Server role: listens on any local address at the port.
+    bool serverListen(int iPort);
+    // Client role: starts a connection when the socket is unconnected; with bWait, waits up
+    // to CONNECT_WAIT_MS. True when connected now.
+    bool connectSocket(std::string strIp, int iPort, bool bWait);
+    void disconnectSocket();
+    bool isListening();
+    // The port the server listens on (useful when it was asked for port 0).
+    int listeningPort();
+    int clientCount() const { return vecClients.size(); }
+
+    bool txServerDataSender(const char* pData, int iLen);
+    bool txClientDataSender(const char* pData, int iLen);
+    bool writeDataSender(QTcpSocket* poSocket, const char* pData, int iLen);
+    void serverBindClientSetup(QTcpSocket* poSocket, bool bConnect);
+
+    SOCKET_ROLE getRole() const { return eRole; }
+    const SNetworkConntConfig& getNetConfig() const { return oNetConfig; }
+    QTcpServer* getServer() const { return poServer; }
+    QTcpSocket* getClient() const { return poClient; }
+
+signals:
+    void signalServerNewClient(QTcpSocket* poSocket);
+
+public slots:
+    void onServerNewClientConnect();
+    void onServerDataRx();
+    void onServerDataTx(qint64 llBytes);
+    void onServerClientGone();
+    void onClientDataRx();
+    void onClientDataTx(qint64 llBytes);
+
+private:
+    void readAllFrom(QTcpSocket* poSocket);
+    void freeServerBindClients();
+
+    SOCKET_ROLE eRole;
+    SNetworkConntConfig oNetConfig;
+    QTcpServer* poServer = nullptr;
+    QList<QTcpSocket*> vecClients;
+    QTcpSocket* poClient = nullptr;
+};
+
+} // namespace COMM

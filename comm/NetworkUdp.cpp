@@ -1,0 +1,116 @@
+#include "comm/NetworkUdp.h"
+
+#include "foundation/SysDebug.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace COMM {
+
+CNetworkUdp::CNetworkUdp(SConntSetting oSetting, SNetworkConntConfig oConfig, RAWDATA_TYPE eType, SOCKET_ROLE eRole)
+    : CServiceComm(oSetting, eType), eRole(eRole), oNetConfig(oConfig)
+{
+    oNetConfig.cIp[IP_TEXT_SIZE - 1] = '\0';
+    setObjectName(QString::fromStdString(DevNameText(oSetting)));
+    if (eRole == SOCKET_ROLE_SERVER)
+        poRecvSocket = new QUdpSocket(this);
+    else
+        poSendSocket = new QUdpSocket(this);
+    setCommType(COMM_TYPE_NETWORK);
+    setEnable(false);
+    connectSetup();
+}
+
+CNetworkUdp::~CNetworkUdp()
+{
+    const QByteArray oName = objectName().toUtf8();
+    if (sysLog()->getEnable())
+        sysLog()->leave("~CNetworkUdp", 0, "Name:%s Start", oName.constData());
+    for (QUdpSocket* poSocket : {poRecvSocket, poSendSocket}) {
+        if (!poSocket)
+            continue;
+        while (poSocket->hasPendingDatagrams())
+            poSocket->receiveDatagram(0);
+        poSocket->disconnect();
+    }
+    disconnect();
+    delete poRecvSocket;
+    poRecvSocket = nullptr;
+    delete poSendSocket;
+    poSendSocket = nullptr;
+    if (sysLog()->getEnable())
+        sysLog()->leave("~CNetworkUdp", 0, "Name:%s End", oName.constData());
+}
+
+void CNetworkUdp::connectSetup()
+{
+    if (poRecvSocket)
+        connect(poRecvSocket, &QUdpSocket::readyRead, this, &CNetworkUdp::onDataReceiver, Qt::UniqueConnection);
+}
+
+bool CNetworkUdp::isConnected()
+{
+    if (eRole == SOCKET_ROLE_CLIENT)
+        return true;
+    return poRecvSocket && poRecvSocket->state() == QAbstractSocket::BoundState && poRecvSocket->isValid();
+}
+
+SCommConntProfile CNetworkUdp::getProfile()
+{
+    SCommConntProfile oProfile;
+    oProfile.oSetting = oConntSetting;
+    oProfile.eCommType = getCommType();
+    oProfile.oNetwork = oNetConfig;
+    oProfile.oDebug = oDebugConfig;
+    return oProfile;
+}
+
+bool CNetworkUdp::serverBind(int iPort)
+{
+    if (!poRecvSocket || iPort < 0 || iPort > 65535)
+        return false;
+    return poRecvSocket->bind(QHostAddress::Any, static_cast<quint16>(iPort), QAbstractSocket::DontShareAddress);
+}
+
+bool CNetworkUdp::serverBind(std::string strIp, int iPort)
+{
+    if (!poRecvSocket || iPort < 0 || iPort > 65535)
+        return false;
+    const QHostAddress oAddress(QString::fromStdString(strIp));
+    if (oAddress.isNull())
+        return false;
+    return poRecvSocket->bind(oAddress, static_cast<quint16>(iPort), QAbstractSocket::DontShareAddress);
+}
+
+int CNetworkUdp::boundPort() { return poRecvSocket ? poRecvSocket->localPort() : -1; }
+
+bool CNetworkUdp::writeDataSender(const char* pData, int iLen, std::string strIp, int iPort)
+{
+    if (!poSendSocket || !pData || iLen < 0 || iPort < 0 || iPort > 65535)
+        return false;
+    const QHostAddress oAddress(QString::fromStdString(strIp));
+    if (oAddress.isNull())
+        return false;
+    return poSendSocket->writeDatagram(pData, iLen, oAddress, static_cast<quint16>(iPort)) == iLen;
+}
+
+// Only the last datagram of a burst raises the receive signal. The loop is bounded so that
+// a flood cannot hold the worker; what is left raises readyRead again.
+void CNetworkUdp::onDataReceiver()
+{
+    if (!poRecvSocket)
+        return;
+    for (int i = 0; i < MAX_DATAGRAMS_PER_READ && poRecvSocket->hasPendingDatagrams(); ++i) {
+        const qint64 llSize = poRecvSocket->pendingDatagramSize();
+        QByteArray oData(static_cast<int>(llSize > 0 ? llSize : 0), '\0');
+        const qint64 llRead = poRecvSocket->readDatagram(oData.data(), oData.size());
+        if (llRead < 0)
+            break;
+        oData.truncate(static_cast<int>(llRead));
+        const bool bMore = poRecvSocket->hasPendingDatagrams() && i + 1 < MAX_DATAGRAMS_PER_READ;
+        rxPackageProc(oData, bMore);
+    }
+}
+
+} // namespace COMM
