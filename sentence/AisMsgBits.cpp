@@ -1,0 +1,79 @@
+#include "sentence/AisMsgBits.h"
+
+#include <climits>
+
+namespace {
+
+uint32_t maskOf(int width)
+{
+    return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
+}
+
+} // namespace
+
+uint32_t AisBitsPick(const uint8_t* bits, int byteLength, int bitPos, int width)
+{
+    if (!bits || width <= 0 || width > 32 || bitPos < 0)
+        return 0;
+    // Gather the (at most five) bytes that hold the field into a 40-bit window.
+    const int first = bitPos / 8;
+    const int last = (bitPos + width - 1) / 8;
+    uint64_t window = 0;
+    for (int i = first; i <= last; ++i)
+        window = (window << 8) | (i < byteLength ? bits[i] : 0u);
+    const int trailing = (last + 1) * 8 - (bitPos + width);
+    return static_cast<uint32_t>(window >> trailing) & maskOf(width);
+}
+
+void AisBitsPut(uint8_t* bits, int byteLength, int bitPos, int width, uint32_t value)
+{
+    if (!bits || width <= 0 || width > 32 || bitPos < 0)
+        return;
+    value &= maskOf(width);
+    for (int i = 0; i < width; ++i) {
+        const int pos = bitPos + i;
+        if (pos / 8 >= byteLength)
+            return;
+        if (value & (1u << (width - 1 - i)))
+            bits[pos / 8] |= static_cast<uint8_t>(0x80u >> (pos % 8));
+    }
+}
+
+int32_t AisBitsSignExtend(uint32_t value, int width)
+{
+    if (width <= 0 || width >= 32)
+        return static_cast<int32_t>(value);
+    value &= maskOf(width);
+    if (value & (1u << (width - 1)))
+        return static_cast<int32_t>(static_cast<int64_t>(value) - (int64_t(1) << width));
+    return static_cast<int32_t>(value);
+}
+
+unsigned int AisMsgCodec_FieldPick(unsigned char* bits, short bitPos, short width)
+{
+    if (!bits || bitPos < 0)
+        return 0;
+    return AisBitsPick(bits, INT_MAX, bitPos, width);
+}
+
+void AisMsgCodec_FieldPut(unsigned char* bits, short bitPos, short width, unsigned int value)
+{
+    if (bitPos < 0)
+        return;
+    AisBitsPut(bits, INT_MAX, bitPos, width, value);
+}
+
+void AisMsgInsertPut(unsigned char* bits, unsigned short bitPos, unsigned short width,
+                     unsigned int value)
+{
+    if (!bits || width == 0 || width > 32)
+        return;
+    for (int i = 0; i < width; ++i) {
+        const int pos = bitPos + i;
+        const uint8_t bit = static_cast<uint8_t>(0x80u >> (pos % 8));
+        if (value & (1u << (width - 1 - i)))
+            bits[pos / 8] |= bit;
+        else
+            bits[pos / 8] &= static_cast<uint8_t>(~bit);
+    }
+}

@@ -1,0 +1,378 @@
+#include "sentence/AisMsgCodec.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "sentence/AisMsgBits.h"
+#include "sentence/EncapRecords.h"
+
+namespace {
+
+char sixBitChar(uint32_t v)
+{
+    return static_cast<char>(v < 32 ? v + 64 : v);
+}
+
+// Decimal scales are stored as floats (0.1f, 0.0001f); dividing by their exact reciprocal
+// keeps the sentinels exact (181, 91, 102.3, 360).
+double applyScale(double value, float scale)
+{
+    if (scale > 0.0f && scale < 1.0f)
+        return value / std::round(1.0 / scale);
+    return value * scale;
+}
+
+float decodeRot(uint32_t raw)
+{
+    if (raw == 127)
+        return 1001.0f;
+    if (raw == 128)
+        return 9999.0f;
+    if (raw == 129)
+        return -1001.0f;
+    const double r = AisBitsSignExtend(raw, 8) / 4.733;
+    return static_cast<float>(raw & 0x80 ? -(r * r) : r * r);
+}
+
+struct Walk {
+    const uint8_t* bits;
+    int byteLength;
+    int bitCount;
+    uint8_t* out;
+    int outRoom;
+    int bitPos;
+    int outPos;
+    int binaryBytes;
+};
+
+template <typename T>
+bool put(Walk& w, T value)
+{
+    if (w.outPos + static_cast<int>(sizeof(T)) > w.outRoom)
+        return false;
+    std::memcpy(w.out + w.outPos, &value, sizeof(T));
+    w.outPos += static_cast<int>(sizeof(T));
+    return true;
+}
+
+uint32_t pick(const Walk& w, int pos, int width)
+{
+    return AisBitsPick(w.bits, w.byteLength, pos, width);
+}
+
+// End of the data a to-end row may take: the message end less the bits the row keeps back.
+int endOfRest(const Walk& w, const AIS_message_field& row)
+{
+    return row.width < 0 ? w.bitCount + row.width : w.bitCount;
+}
+
+bool decodeTextToEnd(Walk& w, const AIS_message_field& row)
+{
+    const int bitsLeft = endOfRest(w, row) - w.bitPos;
+    const int chars = bitsLeft > 0 ? bitsLeft / 6 : 0;
+    // With a room the text is cut to it and keeps a terminator; without, it takes its length.
+    const int room = row.scale > 1.0f ? static_cast<int>(row.scale) : chars;
+    const int kept = row.scale > 1.0f ? (chars < room - 1 ? chars : room - 1) : chars;
+    if (w.outPos + room > w.outRoom)
+        return false;
+    for (int i = 0; i < kept; ++i)
+        w.out[w.outPos + i] = static_cast<uint8_t>(sixBitChar(pick(w, w.bitPos + 6 * i, 6)));
+    w.outPos += room;
+    w.bitPos += chars * 6;
+    return true;
+}
+
+bool decodeBinaryToEnd(Walk& w, const AIS_message_field& row)
+{
+    int bitsLeft = endOfRest(w, row) - w.bitPos;
+    if (bitsLeft < 0)
+        bitsLeft = 0;
+    const int room = static_cast<int>(row.scale);
+    if (room <= 0 || w.outPos + room > w.outRoom)
+        return false;
+    const int whole = bitsLeft / 8;
+    const int kept = whole < room ? whole : room;
+    for (int i = 0; i < kept; ++i)
+        w.out[w.outPos + i] = static_cast<uint8_t>(pick(w, w.bitPos + 8 * i, 8));
+    const int partial = bitsLeft % 8;
+    if (partial && whole < room)
+        w.out[w.outPos + whole] =
+            static_cast<uint8_t>(pick(w, w.bitPos + 8 * whole, partial) << (8 - partial));
+    w.binaryBytes = kept;
+    w.outPos += room;
+    w.bitPos += bitsLeft;
+    return true;
+}
+
+bool decodeRoutePoints(Walk& w, const AIS_message_field& row)
+{
+    const int count = w.outPos > 0 ? w.out[w.outPos - 1] : 0;
+    const int bitsLeft = w.bitCount - w.bitPos;
+    // The count field can say up to 31; the standard allows 16, and the bits must be there.
+    if (count > AIS_ROUTE_POINTS_MAX || count * 55 > bitsLeft)
+        return false;
+    if (w.outPos + AIS_ROUTE_POINTS_ROOM > w.outRoom)
+        return false;
+    const int base = w.outPos;
+    for (int i = 0; i < count; ++i) {
+        const double lon = applyScale(AisBitsSignExtend(pick(w, w.bitPos, 28), 28), row.scale) / 60.0;
+        const double lat = applyScale(AisBitsSignExtend(pick(w, w.bitPos + 28, 27), 27), row.scale) / 60.0;
+        put(w, static_cast<float>(lon));
+        put(w, static_cast<float>(lat));
+        w.bitPos += 55;
+    }
+    w.outPos = base + AIS_ROUTE_POINTS_ROOM;
+    return true;
+}
+
+bool decodeAreaPoints(Walk& w)
+{
+    if (w.outPos + AIS_AREA_POINTS_ROOM > w.outRoom)
+        return false;
+    for (int i = 0; i < AIS_AREA_POINTS; ++i) {
+        put(w, pick(w, w.bitPos, 10));
+        put(w, pick(w, w.bitPos + 10, 10));
+        w.bitPos += 20;
+    }
+    return true;
+}
+
+bool decodeRow(Walk& w, const AIS_message_field& row)
+{
+    const int width = row.width;
+    switch (row.type) {
+    case AIS_FT_U8:
+    case AIS_FT_TIME_STAMP:
+        if (!put(w, static_cast<uint8_t>(pick(w, w.bitPos, width))))
+            return false;
+        break;
+    case AIS_FT_U16:
+    case AIS_FT_U16_ALT:
+        if (!put(w, static_cast<uint16_t>(pick(w, w.bitPos, width))))
+            return false;
+        break;
+    case AIS_FT_HEADING: {
+        const uint32_t v = pick(w, w.bitPos, width);
+        if (!put(w, static_cast<uint16_t>(v >= 360 ? 511 : v)))
+            return false;
+        break;
+    }
+    case AIS_FT_U32:
+    case AIS_FT_MMSI:
+    case AIS_FT_COMM_STATE:
+    case AIS_FT_DIMENSIONS:
+    case AIS_FT_ETA:
+        if (!put(w, pick(w, w.bitPos, width)))
+            return false;
+        break;
+    case AIS_FT_SIGNED:
+        if (!put(w, static_cast<float>(applyScale(AisBitsSignExtend(pick(w, w.bitPos, width), width), row.scale))))
+            return false;
+        break;
+    case AIS_FT_SCALED:
+    case AIS_FT_COG:
+        if (!put(w, static_cast<float>(applyScale(pick(w, w.bitPos, width), row.scale))))
+            return false;
+        break;
+    case AIS_FT_ROT:
+        if (!put(w, decodeRot(pick(w, w.bitPos, width))))
+            return false;
+        break;
+    case AIS_FT_LONGITUDE:
+    case AIS_FT_LATITUDE:
+    case AIS_FT_APP_LONGITUDE:
+    case AIS_FT_APP_LATITUDE: {
+        const double deg = applyScale(AisBitsSignExtend(pick(w, w.bitPos, width), width), row.scale) / 60.0;
+        if (!put(w, static_cast<float>(deg)))
+            return false;
+        break;
+    }
+    case AIS_FT_TEXT: {
+        const int chars = width / 6;
+        if (w.outPos + chars + 1 > w.outRoom)
+            return false;
+        for (int i = 0; i < chars; ++i)
+            w.out[w.outPos + i] = static_cast<uint8_t>(sixBitChar(pick(w, w.bitPos + 6 * i, 6)));
+        w.out[w.outPos + chars] = 0;
+        w.outPos += chars + 1;
+        break;
+    }
+    case AIS_FT_TEXT_END:
+    case AIS_FT_TEXT_END_ALT:
+        return decodeTextToEnd(w, row);
+    case AIS_FT_BINARY_END:
+        return decodeBinaryToEnd(w, row);
+    case AIS_FT_SKIP:
+        w.outPos += width / 8;
+        break;
+    case AIS_FT_BYTE_PAD:
+        w.bitPos = (w.bitPos + 7) / 8 * 8;
+        w.outPos += 1;
+        return w.outPos <= w.outRoom;
+    case AIS_FT_ROUTE_POINTS:
+        return decodeRoutePoints(w, row);
+    case AIS_FT_AREA_POINTS:
+        return decodeAreaPoints(w);
+    default:
+        // Codes without a decoding take no bits.
+        return true;
+    }
+    w.bitPos += width;
+    return true;
+}
+
+} // namespace
+
+int AisMsgCodec_GetMsgId(unsigned char* bits)
+{
+    return bits ? static_cast<int>(bits[0] >> 2) : 0;
+}
+
+int AisMsgCodec_CheckMsgId(int id)
+{
+    return id >= 1 && id <= 27 ? 0 : 1;
+}
+
+unsigned short AisMsgCodec_GetAppIdentifier(unsigned char* p)
+{
+    return p ? static_cast<unsigned short>((p[0] << 8) | p[1]) : 0;
+}
+
+unsigned short AisMsgCodec_GetDAC(unsigned short appId)
+{
+    return static_cast<unsigned short>(appId / 64);
+}
+
+unsigned short AisMsgCodec_GetFI(unsigned short appId)
+{
+    return static_cast<unsigned short>(appId % 64);
+}
+
+int AisMsgFormatIndex(const unsigned char* bits)
+{
+    if (!bits)
+        return -1;
+    const int id = bits[0] >> 2;
+    if (AisMsgCodec_CheckMsgId(id) != 0 || id == 27)
+        return -1;
+    if (id == 24)
+        return AisBitsPick(bits, 170, 38, 2) == 1 ? AIS_FMT_24B : AIS_FMT_24A;
+    if (id == 25)
+        return AisBitsPick(bits, 170, 38, 1) ? AIS_FMT_25A : AIS_FMT_25B;
+    if (id == 26)
+        return AisBitsPick(bits, 170, 38, 1) ? AIS_FMT_26A : AIS_FMT_26B;
+    return id - 1;
+}
+
+int AisMsg_GetFormat_ByMsg(unsigned char* bits, const AIS_message_formatter** fmt)
+{
+    const int index = AisMsgFormatIndex(bits);
+    if (index < 0)
+        return 1;
+    if (fmt)
+        *fmt = AisMsgFmt[index];
+    return 0;
+}
+
+int AisMsgCodec_UnpackRows(const unsigned char* bits, int bitCount, unsigned char* out,
+                           int outRoom, const AIS_message_formatter* fmt, int* byteCount)
+{
+    if (!bits || !out || !fmt || !fmt->field || bitCount <= 1 || outRoom <= 0)
+        return 2;
+    Walk w{bits, (bitCount + 7) / 8, bitCount, out, outRoom, 0, 0, 0};
+    for (uint64_t i = 0; i < fmt->rows && w.bitPos < bitCount; ++i) {
+        if (!decodeRow(w, fmt->field[i]))
+            return 2;
+    }
+    if (byteCount)
+        *byteCount = w.binaryBytes;
+    return 1;
+}
+
+int AisMsgCodec_Unpack(unsigned char* bits, short bitCount, unsigned char* out,
+                       const AIS_message_formatter* fmt, int* byteCount)
+{
+    return AisMsgCodec_UnpackRows(bits, bitCount, out, sizeof(UN_AIS_MESSAGE), fmt, byteCount);
+}
+
+namespace {
+
+uint16_t binaryBitsKept(int bitCount, int start, int keptBack, int room)
+{
+    int bits = bitCount - start - keptBack;
+    if (bits < 0)
+        bits = 0;
+    if (bits > room * 8)
+        bits = room * 8;
+    return static_cast<uint16_t>(bits);
+}
+
+} // namespace
+
+bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* out)
+{
+    if (!bits || !out || bitCount <= 1 || bitCount > AIS_RAW_MAX_BITS)
+        return false;
+    const int index = AisMsgFormatIndex(bits);
+    if (index < 0 || bitCount < AisMsgMinBits[index])
+        return false;
+    std::memset(out, 0, sizeof(*out));
+    int byteCount = 0;
+    if (AisMsgCodec_UnpackRows(bits, bitCount, out->bytes, sizeof(*out), AisMsgFmt[index], &byteCount) != 1)
+        return false;
+    switch (out->msgId) {
+    case 6:
+        out->msg06.byteCount = static_cast<uint16_t>(byteCount);
+        break;
+    case 8:
+        out->msg08.byteCount = static_cast<uint16_t>(byteCount);
+        break;
+    case 22:
+        if (out->msg22.addressed == 1) {
+            out->msg22.dest1Mmsi = AisBitsPick(bits, (bitCount + 7) / 8, 69, 30);
+            out->msg22.dest2Mmsi = AisBitsPick(bits, (bitCount + 7) / 8, 104, 30);
+        }
+        break;
+    case 25:
+        if (index == AIS_FMT_25A)
+            out->msg25A.bitCount = binaryBitsKept(bitCount, 70, 0, AIS_ROOM_MSG25A_BINARY);
+        else
+            out->msg25B.bitCount = binaryBitsKept(bitCount, 40, 0, AIS_ROOM_MSG25B_BINARY);
+        break;
+    case 26:
+        if (index == AIS_FMT_26A)
+            out->msg26A.bitCount = binaryBitsKept(bitCount, 70, 20, AIS_ROOM_MSG26A_BINARY);
+        else
+            out->msg26B.bitCount = binaryBitsKept(bitCount, 40, 20, AIS_ROOM_MSG26B_BINARY);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool AisMessageUnpack(AIS_raw_message* raw, UN_AIS_MESSAGE* out)
+{
+    if (!raw || !out)
+        return false;
+    return AisMsgDecodeBits(raw->bits, raw->bitCount, out);
+}
+
+int TrimAisString(char* text)
+{
+    if (!text)
+        return 0;
+    int length = static_cast<int>(std::strlen(text));
+    while (length > 0 && text[length - 1] == '@')
+        text[--length] = 0;
+    return length;
+}
+
+bool AisMessageIDCheck(int id)
+{
+    return id >= 1 && id <= 26;
+}
+
+void AisMsgCodec_Init()
+{
+}
