@@ -1,5 +1,7 @@
 #include "theme/LibraryColor.h"
 
+#include "foundation/SysDebug.h"
+
 #include <algorithm>
 
 namespace {
@@ -36,8 +38,11 @@ void ResourceColor::setColorBrill(COLOR_BRILL_M eBrill)
 
 CColor ResourceColor::getColor(RESOURCE_COLOR_S eIndex) const
 {
-    if (!inTable(eIndex))
+    if (!inTable(eIndex)) {
+        if (sysLog()->getEnable())
+            sysLog()->warning(__FUNCTION__, 0, "colour index %d outside the table", static_cast<int>(eIndex));
         return CColor().setHex(0x000000, true);
+    }
     return aoColor[eIndex];
 }
 

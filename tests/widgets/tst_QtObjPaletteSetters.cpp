@@ -120,6 +120,7 @@ void TestQtObjPaletteSetters::recordSetters()
     QWidget oWidget;
     oWidget.setObjectName("wg");
     oWidget.setStyleSheet("color:#ff0000;");
+    s_iParseWarnings = 0;
     if (setter == "base") {
         WIDGET_STYLE oStyle = {&oColor, &oFont, &oBorder};
         QtObjPalette::setWidgetBaseStyle(&oWidget, oStyle, eCover);
@@ -135,6 +136,8 @@ void TestQtObjPaletteSetters::recordSetters()
         QtObjPalette::setWidgetBaseStyle(&oWidget, WIDGET_STYLE{}, eCover);
     }
     QCOMPARE(oWidget.styleSheet(), expected);
+    oWidget.ensurePolished();
+    QCOMPARE(s_iParseWarnings, 0);
 }
 
 void TestQtObjPaletteSetters::unnamedWidgetGetsOwnRule_data()
