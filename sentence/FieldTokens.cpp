@@ -196,6 +196,12 @@ void Reader::text(char* value, size_t size, bool isLast)
     I62_CopyText(value, size, field(isLast));
 }
 
+void Reader::textOrEmpty(char* value, size_t size, bool isLast)
+{
+    const char* token = field(isLast);
+    I62_CopyText(value, size, isBlank(token) ? "" : token);
+}
+
 void Reader::time(I62_UTC_TIME& value, bool isLast)
 {
     readTime(field(isLast), &value);

@@ -45,6 +45,10 @@ public:
     void text(char* value, size_t size, bool isLast = false);
     template <size_t N>
     void text(char (&value)[N], bool isLast = false) { text(value, N, isLast); }
+    // A text whose blank field is stored as an empty text.
+    void textOrEmpty(char* value, size_t size, bool isLast = false);
+    template <size_t N>
+    void textOrEmpty(char (&value)[N], bool isLast = false) { textOrEmpty(value, N, isLast); }
 
     void time(I62_UTC_TIME& value, bool isLast = false);
     void date(I62_DATE& value, bool isLast = false);

@@ -24,8 +24,18 @@ const FormatterParser kParsers[] = {
     {"GSV", I62_FMT_GSV}, {"RMC", RMC_ParseProc}, {"VTG", I62_FMT_VTG}, {"ZDA", I62_FMT_ZDA},
     {"DTM", I62_FMT_DTM}, {"GNS", GNS_ParseProc}, {"GRS", I62_FMT_GRS}, {"GST", I62_FMT_GST},
     {"RMA", I62_FMT_RMA}, {"WPL", I62_FMT_WPL},
+    {"VDM", AIS_FMT_VDM}, {"VDO", AIS_FMT_VDO}, {"ABM", AIS_FMT_ABM}, {"BBM", AIS_FMT_BBM},
+    {"ABK", AIS_FMT_ABK}, {"ACA", AIS_FMT_ACA}, {"ACK", I62_FMT_ACK}, {"ACS", AIS_FMT_ACS},
+    {"AIQ", I62_FMT_AIQ}, {"ALR", I62_FMT_ALR}, {"SSD", AIS_FMT_SSD}, {"Smg", I62_FMT_Smg},
+    {"TXT", I62_FMT_TXT}, {"VSD", AIS_FMT_VSD},
     {"HDM", I62_FMT_HDM}, {"HDT", I62_FMT_HDT}, {"OSD", I62_FMT_OSD}, {"ROT", I62_FMT_ROT},
     {"RSD", I62_FMT_RSD}, {"TTM", I62_FMT_TTM}, {"VBW", I62_FMT_VBW},
+    {"BDY", I62_FMT_PBDY}, {"BTH", I62_FMT_PBTH}, {"DBG", I62_FMT_PDBG}, {"FRQ", I62_FMT_PFRQ},
+    {"GBP", I62_FMT_PGBP}, {"MID", I62_FMT_PMID}, {"MOB", I62_FMT_PMOB}, {"MRK", I62_FMT_MRK},
+    {"TST", I62_FMT_PTST},
+    {"AAR", ATON_FMT_AAR}, {"ACE", ATON_FMT_ACE}, {"ACF", ATON_FMT_ACF}, {"AFB", ATON_FMT_AFB},
+    {"AFC", ATON_FMT_AFC}, {"AID", ATON_FMT_AID}, {"AKE", ATON_FMT_AKE}, {"ARW", ATON_FMT_ARW},
+    {"MCR", ATON_FMT_MCR}, {"MPR", ATON_FMT_MPR}, {"TSP", ATON_FMT_TSP}, {"VER", ATON_FMT_VER},
     {"Q", I62_FMT_Query},
 };
 

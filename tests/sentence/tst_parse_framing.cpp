@@ -8,6 +8,7 @@
 #include "sentence/SentenceRecords.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -74,6 +75,8 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::newRow("standard") << QString::fromStdString(withChecksum("$HEHDT,123.4,T")) << "HE" << "HDT" << 0;
         QTest::newRow("query") << QString::fromStdString(withChecksum("$ECGPQ,RMC")) << "EC" << "Q" << 0;
+        QTest::newRow("proprietary") << QString::fromStdString(withChecksum("$PMID,,")) << "P" << "MID" << 0;
+        QTest::newRow("ZEK envelope") << QString::fromStdString(withChecksum("$PZEK,C,MRK,1,2,3,4,5,abc,6,")) << "P" << "MRK" << int('C');
     }
 
     void addressField()
@@ -87,6 +90,83 @@ private slots:
         QCOMPARE(QString(sentence.talker), talker);
         QCOMPARE(QString(sentence.formatter), formatter);
         QCOMPARE(int(sentence.command), command);
+    }
+
+    void groupAndType_data()
+    {
+        QTest::addColumn<QString>("formatter");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("type");
+        const struct { const char* name; int group; int type; } table[] = {
+            {"GGA", 1, 1}, {"GLL", 1, 2}, {"GBS", 1, 3}, {"GSA", 1, 4}, {"GSV", 1, 5}, {"RMC", 1, 6},
+            {"VTG", 1, 7}, {"ZDA", 1, 8}, {"DTM", 1, 9},
+            {"ROT", 2, 10}, {"HDT", 2, 11}, {"VBW", 2, 12}, {"GNS", 2, 13}, {"HDM", 2, 14},
+            {"LRI", 3, 15}, {"LRF", 3, 16}, {"LR1", 3, 17}, {"LR2", 3, 18}, {"LR3", 3, 19},
+            {"ABK", 4, 20}, {"ACA", 4, 21}, {"ACK", 4, 22}, {"ACS", 4, 23}, {"ALR", 4, 24},
+            {"SSD", 4, 25}, {"VSD", 4, 26}, {"ABM", 4, 27}, {"BBM", 4, 28}, {"VDM", 4, 29},
+            {"VDO", 4, 30}, {"TXT", 4, 31},
+            {"DSC", 5, 32}, {"DSE", 5, 33}, {"DSI", 5, 34}, {"DSR", 5, 35},
+            {"MID", 6, 36}, {"BDY", 6, 37}, {"TST", 6, 38}, {"FRQ", 6, 39}, {"BTH", 6, 40},
+            {"DBG", 6, 41}, {"MOB", 6, 43}, {"MRK", 6, 44}, {"GBP", 6, 45},
+            {"AAR", 7, 46}, {"ACE", 7, 47}, {"ACF", 7, 48}, {"AFB", 7, 49}, {"AFC", 7, 50},
+            {"AID", 7, 51}, {"AKE", 7, 52}, {"ARW", 7, 53}, {"MCR", 7, 54}, {"MPR", 7, 55},
+            {"TSP", 7, 56}, {"VER", 7, 57},
+            {"OSD", 8, 58}, {"RSD", 8, 59}, {"TTM", 8, 63},
+            {"Q", 88, 0},
+            {"GRS", -1, 64}, {"GST", -1, 64}, {"RMA", -1, 64}, {"WPL", -1, 64}, {"AIQ", -1, 64},
+            {"Smg", -1, 64}, {"CFG", -1, 64}, {"gga", -1, 64}, {"", -1, 64},
+        };
+        for (const auto& row : table)
+            QTest::newRow(row.name[0] ? row.name : "empty") << QString(row.name) << row.group << row.type;
+    }
+
+    void groupAndType()
+    {
+        QFETCH(QString, formatter);
+        QFETCH(int, group);
+        QFETCH(int, type);
+        int foundGroup = 0, foundType = 0;
+        I62_GetGroupType(&foundGroup, &foundType, formatter.toLatin1().constData());
+        QCOMPARE(foundGroup, group);
+        QCOMPARE(foundType, type);
+    }
+
+    void overLongLines_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("withStar");
+        QTest::addColumn<int>("result");
+        QTest::newRow("98 with star") << 98 << true << 0;
+        QTest::newRow("99 with star") << 99 << true << 8;
+        QTest::newRow("95 without star") << 95 << false << 0;
+        QTest::newRow("96 without star") << 96 << false << 8;  // 99 once "*FF" is added
+        QTest::newRow("199 without star") << 199 << false << 8;
+    }
+
+    void overLongLines()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, withStar);
+        QFETCH(int, result);
+        // A query line padded with its text to the length wanted.
+        std::string body = "$ECGPQ,";
+        const int fixed = int(body.size()) + (withStar ? 5 : 2);
+        body += std::string(length - fixed, 'R');
+        std::string line = withStar ? withChecksum(body) : body + "\r\n";
+        QCOMPARE(int(line.size()), length);
+        std::unique_ptr<char[]> buffer(new char[line.size() + 4]);
+        memcpy(buffer.get(), line.c_str(), line.size() + 1);
+        I61162_Data_Structure sentence;
+        QCOMPARE(Parser(buffer.get(), &sentence), result);
+    }
+
+    void parserClearsTheRecord()
+    {
+        I61162_Data_Structure sentence;
+        memset(&sentence, 0x5A, sizeof(sentence));
+        QCOMPARE(parse(withChecksum("$HEHDT,1.0,T"), &sentence), 0);
+        QCOMPARE(int(sentence.command), 0);
+        QCOMPARE(int(reinterpret_cast<unsigned char*>(&sentence.data)[sizeof(sentence.data) - 1]), 0);
     }
 
     void querySlotsFillAndDrop()
