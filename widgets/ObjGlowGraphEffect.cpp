@@ -48,8 +48,10 @@ void ObjGlowGraphEffect::draw(QPainter* poPainter)
         return;
 
     // The source's shape and alpha in the glow colour, with room for the blur all around.
-    QImage oGlow(oSource.size() + QSize(2 * iRadius, 2 * iRadius), QImage::Format_ARGB32_Premultiplied);
-    oGlow.setDevicePixelRatio(oSource.devicePixelRatioF());
+    const qreal dRatio = oSource.devicePixelRatioF();
+    const QSize oMargin = QSize(2 * iRadius, 2 * iRadius) * dRatio;
+    QImage oGlow(oSource.size() + oMargin, QImage::Format_ARGB32_Premultiplied);
+    oGlow.setDevicePixelRatio(dRatio);
     oGlow.fill(0);
     {
         QPainter oImagePainter(&oGlow);
