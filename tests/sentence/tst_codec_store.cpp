@@ -1,0 +1,523 @@
+// Storing decoded AIS messages: station records, the choice of the station entry, the
+// mailboxes of the messages without station data and the binary application identifier.
+#include <QtTest>
+
+#include "CodecTestSupport.h"
+#include "sentence/AisMailboxes.h"
+#include "sentence/AisMsgStore.h"
+#include "sentence/GlobalRecords.h"
+#include "sentence/I62Records.h"
+#include "sentence/LibraryReset.h"
+#include "sentence/SentenceDispatch.h"
+#include "sentence/StationTable.h"
+
+#include <cstring>
+
+using codectest::BitWriter;
+
+namespace {
+
+struct Fixture {
+    const char* payload;
+    int fill;
+};
+
+const Fixture kMsg1{"15M:Ih051so?Vt@EWFs9tow4218l", 0};
+const Fixture kMsg2{"2C9Kw?EP?w<tSF0l4Q@>4?wp0000", 0};
+const Fixture kMsg3{"3>M;`h>s050h4;1dvFD3Q<PD0007", 0};
+const Fixture kMsg4{"402E341vQWeeNPC>N0Md``700bbb", 0};
+const Fixture kMsg5{"53`l7@42;=`10C7;?@0pu8@T>1=@580000000016?0N:<5`fNEDSm51DQ0C@00000000000", 2};
+const Fixture kMsg6{"63`dUKqGBVL0043NcKsg", 0};
+const Fixture kMsg8{"83`dVC@j2P420h@51PL8", 0};
+const Fixture kMsg9{"91b55wmo2<wVlc0Lbep72500414A", 0};
+const Fixture kMsg12{"<3`dUKmGBVL0=1I41IPB5<1IPijk", 0};
+const Fixture kMsg14{">3`dUKi<59B04=@UHGt", 2};
+const Fixture kMsg15{"?02E341GBVL0D6@H383`l7@0i;0", 2};
+const Fixture kMsg18{"B52MJh00=6TLdd3cgq1=8uWUoP00", 0};
+const Fixture kMsg19{"C52ulL@0Are2>0K:610L8F2PV:304T::l:0000000000BPP21130", 0};
+const Fixture kMsg20{"D02E3406@f>4<Prfp0", 2};
+const Fixture kMsg21{"E>jN6<777a:4@1Pa24W0V@1:Wdh@7L4h>fwT010@HSvj11F5<@", 0};
+const Fixture kMsg22a{"F02E3422N2PJfU<p03`l7@0B0000", 0};
+const Fixture kMsg23{"G02E3402F0tt03Q1oR600000I00", 2};
+const Fixture kMsg24A{"H52MJh0h4AV0d00000000000000", 2};
+const Fixture kMsg24B{"H52MJh4UCBD;HijG45ijkl0h3120", 0};
+const Fixture kMsg25a{"I3`dUKuGBVL00@:g=sh", 4};
+const Fixture kMsg25b{"I3`dUKlrm<cv", 0};
+const Fixture kMsg25u{"I3`dUKh10P<4", 0};
+const Fixture kMsg26a{"J3`dUKuGBVL00@;sgBck@", 4};
+
+UN_AIS_MESSAGE decoded(const Fixture& f)
+{
+    UN_AIS_MESSAGE m;
+    if (!codectest::decodePayload(f.payload, f.fill, &m))
+        std::memset(&m, 0, sizeof(m));
+    return m;
+}
+
+int store(const Fixture& f, bool own = false, int channel = 0, int reserved = 0)
+{
+    UN_AIS_MESSAGE m = decoded(f);
+    return StoreAisMsg(&m, channel, reserved, own);
+}
+
+// A class A position report from `mmsi` with the given navigational status.
+UN_AIS_MESSAGE positionFrom(uint32_t mmsi, int navStatus = 0)
+{
+    BitWriter w;
+    w.u(6, 1).u(2, 0).u(30, mmsi).u(4, unsigned(navStatus)).u(8, 128).u(10, 50).u(1, 0)
+        .s(28, 600000).s(27, 600000 * 50).u(12, 900).u(9, 90).u(6, 0).fill(4 + 1 + 1 + 19);
+    const AIS_raw_message raw = w.raw();
+    UN_AIS_MESSAGE m;
+    AisMsgDecodeBits(raw.bits, raw.bitCount, &m);
+    return m;
+}
+
+QByteArray entryBytes(int index)
+{
+    return QByteArray(reinterpret_cast<const char*>(&ShipData[index]), sizeof(GENERIC_SHIP_DATA));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Fixture*)
+
+class TestCodecStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        I62_ResetLibrary();
+        MsgCodecInitial();
+        AisMessageInitial();
+        AisBinMsgCodecInitial();
+        ShipInitial();
+    }
+
+    void positionReports_data()
+    {
+        QTest::addColumn<const Fixture*>("fixture");
+        QTest::addColumn<int>("stationClass");
+        QTest::addColumn<uint>("mmsi");
+        QTest::addColumn<int>("statusBits");
+        QTest::addColumn<float>("lon");
+        QTest::addColumn<float>("lat");
+        QTest::addColumn<float>("sog");
+        QTest::addColumn<float>("cog");
+        QTest::addColumn<float>("heading");
+        QTest::addColumn<float>("rot");
+        const float rot20 = float((20 / 4.733) * (20 / 4.733));
+        QTest::newRow("1 class A") << &kMsg1 << 3 << 366123456u << 0x700 << float(-73451640 / 600000.0)
+                                   << 37.7749f << 12.3f << 254.7f << 255.0f << rot20;
+        QTest::newRow("2 not available") << &kMsg2 << 3 << 211222333u << 0x450 << 181.0f << 91.0f << 102.3f
+                                         << 360.0f << 511.0f << 9999.0f;
+        QTest::newRow("3 AIS-SART") << &kMsg3 << 5 << 970123456u << 0x4E0 << 10.5f << -33.25f << 0.5f << 90.0f
+                                    << 511.0f << -rot20;
+        QTest::newRow("4 base station") << &kMsg4 << 0 << 2442000u << 0x507 << 4.2f << 51.9f << 0.0f << 361.0f
+                                        << 511.0f << 0.0f;
+        QTest::newRow("9 SAR aircraft") << &kMsg9 << 1 << 111232511u << 0x300 << -5.5f << 50.1f << 140.0f
+                                        << 180.0f << 511.0f << 0.0f;
+        QTest::newRow("18 class B") << &kMsg18 << 4 << 338123456u << 0x600 << float(-47999400 / 600000.0)
+                                    << 25.75f << 5.2f << 123.4f << 123.0f << 0.0f;
+        QTest::newRow("19 class B extended") << &kMsg19 << 4 << 338654321u << 0x301 << 151.2f << -33.85f << 7.1f
+                                             << 45.0f << 44.0f << 0.0f;
+        QTest::newRow("21 AtoN") << &kMsg21 << 2 << 992446000u << 0x507 << 3.25f << 51.5f << 0.0f << 361.0f
+                                 << 511.0f << 0.0f;
+    }
+    void positionReports()
+    {
+        QFETCH(const Fixture*, fixture);
+        QFETCH(int, stationClass);
+        QFETCH(uint, mmsi);
+        QFETCH(int, statusBits);
+        QFETCH(float, lon);
+        QFETCH(float, lat);
+        QFETCH(float, sog);
+        QFETCH(float, cog);
+        QFETCH(float, heading);
+        QFETCH(float, rot);
+        QCOMPARE(store(*fixture), 1);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(NoStation, 2);
+        QCOMPARE(s.stationClass, stationClass);
+        QCOMPARE(s.mmsi, uint64_t(mmsi));
+        QCOMPARE(int(s.statusBits), statusBits);
+        QVERIFY(codectest::sameFloat(s.longitude, lon));
+        QVERIFY(codectest::sameFloat(s.latitude, lat));
+        QVERIFY(codectest::sameFloat(s.sog, sog));
+        QVERIFY(codectest::sameFloat(s.cog, cog));
+        QVERIFY(s.heading == heading);
+        QVERIFY(codectest::sameFloat(s.rateOfTurn, rot));
+    }
+
+    void sentinelsKeptExactly()
+    {
+        QCOMPARE(store(kMsg2), 1);
+        QVERIFY(ShipData[1].longitude == 181.0f);
+        QVERIFY(ShipData[1].latitude == 91.0f);
+        QVERIFY(ShipData[1].sog == 102.3f);
+        QVERIFY(ShipData[1].cog == 360.0f);
+        QVERIFY(ShipData[1].heading == 511.0f);
+    }
+
+    void staticVoyageData()
+    {
+        QCOMPARE(store(kMsg5), 1);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(s.stationClass, 3);
+        QCOMPARE(QByteArray(s.shipName), QByteArray("NORDIC STAR"));
+        QCOMPARE(QByteArray(s.callSign), QByteArray("PD1234"));
+        QCOMPARE(QByteArray(s.destination), QByteArray("ROTTERDAM"));
+        QCOMPARE(s.imoNumber, uint64_t(9123456));
+        QCOMPARE(int(s.shipType), 70);
+        QCOMPARE(int(s.dimBow), 120);
+        QCOMPARE(int(s.dimStern), 30);
+        QCOMPARE(int(s.dimPort), 10);
+        QCOMPARE(int(s.dimStarboard), 12);
+        QCOMPARE(int(s.etaMonth), 6);
+        QCOMPARE(int(s.etaDay), 17);
+        QCOMPARE(int(s.etaHour), 14);
+        QCOMPARE(int(s.etaMinute), 30);
+        QCOMPARE(int(s.aisVersion), 1);
+        QVERIFY(codectest::sameFloat(s.draught, 8.5f));
+        QCOMPARE(int(s.statusBits), 0x001); // EPFD GPS, DTE available
+    }
+
+    void extendedClassB()
+    {
+        QCOMPARE(store(kMsg19), 1);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(QByteArray(s.shipName), QByteArray("SEA BREEZE"));
+        QCOMPARE(int(s.shipType), 37);
+        QCOMPARE(int(s.dimBow), 8);
+        QCOMPARE(int(s.dimStern), 4);
+        QCOMPARE(int(s.dimPort), 2);
+        QCOMPARE(int(s.dimStarboard), 2);
+    }
+
+    void classBFlags()
+    {
+        QCOMPARE(store(kMsg18), 1);
+        // unit 1, display 0, DSC 1, band 1, message 22 1, assigned 0
+        QCOMPARE(int(ShipData[1].classBFlags), 0x3A);
+    }
+
+    void staticDataReportParts()
+    {
+        QCOMPARE(store(kMsg24A), 1);
+        QCOMPARE(RxAisMsgId, 24);
+        QCOMPARE(QByteArray(ShipData[1].shipName), QByteArray("LADY K"));
+        QCOMPARE(int(ShipData[1].msg24Part), 0);
+        QCOMPARE(store(kMsg24B), 1);
+        QCOMPARE(RxAisMsgId, 124);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(s.stationClass, 4);
+        QCOMPARE(int(s.msg24Part), 1);
+        QCOMPARE(QByteArray(s.shipName), QByteArray("LADY K"));
+        QCOMPARE(QByteArray(s.vendorId), QByteArray("SRTKX12"));
+        QCOMPARE(QByteArray(s.callSign), QByteArray("WDE1234"));
+        QCOMPARE(int(s.shipType), 37);
+        QCOMPARE(int(s.dimBow), 6);
+        QCOMPARE(int(s.dimStern), 3);
+        QCOMPARE(int(s.dimPort), 1);
+        QCOMPARE(int(s.dimStarboard), 2);
+    }
+
+    void aidToNavigation()
+    {
+        QCOMPARE(store(kMsg21), 1);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(QByteArray(s.shipName), QByteArray("NORTH CARDINAL BUOY "));
+        QCOMPARE(int(s.atonBits), 1 | (14 << 1) | (1 << 6)); // off position, type 14, virtual
+        QCOMPARE(int(s.atonStatus), 0x20);
+        QCOMPARE(QByteArray(s.atonNameExtension), QByteArray("EXT1"));
+        QCOMPARE(s.atonSpare, uint64_t(0));
+        QCOMPARE(RxAtoNReportMsg.mmsi, 992446000u);
+        QCOMPARE(QByteArray(RxAtoNReportMsg.nameExtension), QByteArray("EXT1"));
+    }
+
+    void searchAndRescueAltitude()
+    {
+        QCOMPARE(store(kMsg9), 1);
+        QVERIFY(ShipData[1].altitude == 1500.0f);
+    }
+
+    void sartClass_data()
+    {
+        QTest::addColumn<uint>("mmsi");
+        QTest::addColumn<int>("navStatus");
+        QTest::addColumn<int>("stationClass");
+        QTest::newRow("SART active") << 970000001u << 14 << 5;
+        QTest::newRow("SART test") << 970999999u << 15 << 5;
+        QTest::newRow("SART number under way") << 970123456u << 0 << 3;
+        QTest::newRow("ship with status 14") << 244123456u << 14 << 3;
+        QTest::newRow("just outside the range") << 971000000u << 14 << 3;
+    }
+    void sartClass()
+    {
+        QFETCH(uint, mmsi);
+        QFETCH(int, navStatus);
+        QFETCH(int, stationClass);
+        UN_AIS_MESSAGE m = positionFrom(mmsi, navStatus);
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), 1);
+        QCOMPARE(ShipData[1].stationClass, stationClass);
+    }
+
+    void entryChoice()
+    {
+        UN_AIS_MESSAGE a = positionFrom(244000001);
+        UN_AIS_MESSAGE b = positionFrom(244000002);
+        QCOMPARE(StoreAisMsg(&a, 0, 0, false), 1);
+        QCOMPARE(StoreAisMsg(&b, 1, 0, false), 2);
+        QCOMPARE(StoreAisMsg(&a, 0, 0, false), 1);
+        QCOMPARE(NoStation, 3);
+        QCOMPARE(RxAisShipId, 1);
+        QCOMPARE(RxAisMsgId, 1);
+        // The own VDO goes to entry 0, which takes its MMSI once.
+        UN_AIS_MESSAGE own = positionFrom(211000000);
+        QCOMPARE(StoreAisMsg(&own, 0, 0, true), 0);
+        QCOMPARE(ShipData[0].mmsi, uint64_t(211000000));
+        UN_AIS_MESSAGE other = positionFrom(211000999);
+        QCOMPARE(StoreAisMsg(&other, 0, 0, true), 0);
+        QCOMPARE(ShipData[0].mmsi, uint64_t(211000000));
+        // A VDM from the own MMSI updates entry 0.
+        QCOMPARE(StoreAisMsg(&own, 0, 0, false), 0);
+        QCOMPARE(NoStation, 3);
+    }
+
+    void stampsAndCounts()
+    {
+        SysUtcDate = UTC_DATE{2026, 3, 4};
+        SysUtcTime = UTC_TIME{10, 20, 30, 0};
+        UN_AIS_MESSAGE a = positionFrom(244000001);
+        QCOMPARE(StoreAisMsg(&a, 0, 0, false), 1);
+        ShipData[1].vdmCount = 5;
+        SysUtcTime = UTC_TIME{10, 21, 0, 0};
+        QCOMPARE(StoreAisMsg(&a, 0, 0, false), 1);
+        QCOMPARE(ShipData[1].vdmCount, 5);
+        QCOMPARE(int(ShipData[1].firstTime.minute), 20);
+        QCOMPARE(int(ShipData[1].lastTime.minute), 21);
+        QCOMPARE(int(ShipData[1].lastDate.day), 4);
+        QVERIFY(ShipData[1].createdTime > 0);
+    }
+
+    // An entry taken for a new station starts clean: nothing of an earlier station shows.
+    void newStationInheritsNothing()
+    {
+        QCOMPARE(store(kMsg5), 1);
+        // As the device protocol does: the table is cut back to the own ship.
+        NoStation = 1;
+        UN_AIS_MESSAGE m = positionFrom(244999999);
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), 1);
+        QCOMPARE(QByteArray(ShipData[1].shipName), QByteArray());
+        QCOMPARE(QByteArray(ShipData[1].destination), QByteArray());
+        QCOMPARE(int(ShipData[1].dimBow), 0);
+        QCOMPARE(int(ShipData[1].shipType), 0);
+        QCOMPARE(ShipData[1].imoNumber, uint64_t(0));
+    }
+
+    void fullTableReusesOldest()
+    {
+        for (int i = 1; i < I62_MAX_STATIONS; ++i) {
+            SysUtcTime = UTC_TIME{uint8_t(i == 77 ? 11 : 12), uint8_t(i % 60), 0, 0};
+            UN_AIS_MESSAGE m = positionFrom(200000000u + uint32_t(i));
+            QCOMPARE(StoreAisMsg(&m, 0, 0, false), i);
+        }
+        QCOMPARE(NoStation, I62_MAX_STATIONS);
+        // Entry 77 was heard an hour before the others.
+        SysUtcTime = UTC_TIME{13, 0, 0, 0};
+        UN_AIS_MESSAGE m = positionFrom(300000000u);
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), 77);
+        QCOMPARE(NoStation, I62_MAX_STATIONS);
+        QCOMPARE(ShipData[77].mmsi, uint64_t(300000000u));
+        QCOMPARE(int(ShipData[77].lastTime.hour), 13);
+    }
+
+    void refusedIds_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("0") << 0;
+        QTest::newRow("27") << 27;
+        QTest::newRow("63") << 63;
+    }
+    void refusedIds()
+    {
+        QFETCH(int, id);
+        QCOMPARE(store(kMsg1), 1);
+        const QByteArray before = entryBytes(1);
+        UN_AIS_MESSAGE m = decoded(kMsg1);
+        m.msgId = uint8_t(id);
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), -1);
+        QCOMPARE(StoreAisMsg(nullptr, 0, 0, false), -1);
+        QCOMPARE(NoStation, 2);
+        QCOMPARE(entryBytes(1), before);
+    }
+
+    // A short or undecodable message reaching Parser is dropped with 7 and wipes nothing.
+    void undecodableWipesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("message 1 cut to 162 bits") << QByteArray("AIVDM,1,1,,A,15M:Ih051so?Vt@EWFs9tow421,0");
+        QTest::newRow("message id 0") << QByteArray("AIVDM,1,1,,A,05M:Ih051so?Vt@EWFs9tow4218l,0");
+        QTest::newRow("message id 27") << QByteArray("AIVDM,1,1,,A,K5M:Ih051so?Vt@EWFs9tow4218l,0");
+        QTest::newRow("message 5 cut to 168 bits") << QByteArray("AIVDM,1,1,,A,53`l7@42;=`10C7;?@0pu8@T>1=@5,0");
+    }
+    void undecodableWipesNothing()
+    {
+        QFETCH(QByteArray, body);
+        QCOMPARE(store(kMsg1), 1);
+        QCOMPARE(store(kMsg12), 2);
+        const QByteArray entry = entryBytes(1);
+        const int stations = NoStation;
+        char line[128];
+        std::snprintf(line, sizeof(line), "!%s*00\r\n", body.constData());
+        unsigned checksum = 0;
+        for (const char* p = body.constData(); *p; ++p)
+            checksum ^= static_cast<unsigned char>(*p);
+        std::snprintf(line, sizeof(line), "!%s*%02X\r\n", body.constData(), checksum);
+        I61162_Data_Structure sentence{};
+        QCOMPARE(Parser(line, &sentence), 7);
+        QCOMPARE(NoStation, stations);
+        QCOMPARE(entryBytes(1), entry);
+        QVERIFY(RxSafetyAddressedMsg.newData);
+        QCOMPARE(QByteArray(RxSafetyAddressedMsg.msg.text), QByteArray("MAYDAY RELAY 123"));
+    }
+
+    void addressedBinaryMailbox()
+    {
+        store(kMsg6);
+        QCOMPARE(RxBinaryAddressMsg.mmsi, 244000111u);
+        QCOMPARE(RxBinaryAddressMsg.destMmsi, 366123456u);
+        QCOMPARE(int(RxBinaryAddressMsg.byteCount), 6);
+        unsigned short appId = 0;
+        std::memcpy(&appId, RxBinaryAddressMsg.data, 2);
+        QCOMPARE(appId, static_cast<unsigned short>(1 * 64 + 0));
+        QCOMPARE(RxBinaryAddressMsg.data[2], uint8_t(0xDE));
+    }
+
+    void broadcastBinaryMailbox()
+    {
+        QVERIFY(!RxBinaryBroadcastMsg.newData);
+        store(kMsg8);
+        QVERIFY(RxBinaryBroadcastMsg.newData);
+        QCOMPARE(int(RxBinaryBroadcastMsg.msg.byteCount), 10);
+        unsigned short appId = 0;
+        std::memcpy(&appId, RxBinaryBroadcastMsg.msg.data, 2);
+        QCOMPARE(appId, static_cast<unsigned short>(200 * 64 + 10));
+        // Its flag survives the codec initialisation; the reader clears it.
+        AisMessageInitial();
+        QVERIFY(RxBinaryBroadcastMsg.newData);
+    }
+
+    void safetyMailboxes()
+    {
+        store(kMsg12);
+        store(kMsg14);
+        QVERIFY(RxSafetyAddressedMsg.newData);
+        QCOMPARE(RxSafetyAddressedMsg.msg.destMmsi, 366123456u);
+        QCOMPARE(int(RxSafetyAddressedMsg.msg.sequence), 1);
+        QCOMPARE(QByteArray(RxSafetyAddressedMsg.msg.text), QByteArray("MAYDAY RELAY 123"));
+        QVERIFY(RxSafetyBroadcastMsg.newData);
+        QCOMPARE(QByteArray(RxSafetyBroadcastMsg.msg.text), QByteArray("SART ACTIVE?"));
+        AisMessageInitial();
+        QVERIFY(!RxSafetyAddressedMsg.newData);
+        QVERIFY(!RxSafetyBroadcastMsg.newData);
+    }
+
+    void managementMailboxes()
+    {
+        store(kMsg15, false, 1, 7);
+        QVERIFY(InterrogateMsg.newData);
+        QCOMPARE(InterrogateMsg.channelIndex, 1);
+        QCOMPARE(InterrogateMsg.reserved, 7);
+        QCOMPARE(InterrogateMsg.msg.dest2Mmsi, 244123456u);
+        QCOMPARE(int(InterrogateMsg.msg.slotOffset21), 300);
+        store(kMsg20, false, 0, 3);
+        QVERIFY(DataLinkManageMsg.newData);
+        QCOMPARE(DataLinkManageMsg.channelIndex, 0);
+        QCOMPARE(DataLinkManageMsg.reserved, 3);
+        QCOMPARE(int(DataLinkManageMsg.msg.block[1].increment), 750);
+        store(kMsg22a);
+        QVERIFY(ChnlManageMsg.newData);
+        QCOMPARE(ChnlManageMsg.msg.dest1Mmsi, 366123456u);
+        QCOMPARE(ChnlManageMsg.msg.dest2Mmsi, 244123456u);
+        QVERIFY(GrpAssignCmdMsg.msg.longitude1 == 181.0f);
+        QVERIFY(GrpAssignCmdMsg.msg.latitude2 == 91.0f);
+        store(kMsg23);
+        QVERIFY(GrpAssignCmdMsg.newData);
+        QVERIFY(codectest::sameFloat(GrpAssignCmdMsg.msg.longitude1, 4.0f));
+        QCOMPARE(int(GrpAssignCmdMsg.msg.interval), 9);
+        QCOMPARE(ShipData[RxAisShipId].stationClass, 0);
+        AisMessageInitial();
+        QVERIFY(!InterrogateMsg.newData);
+        QVERIFY(!DataLinkManageMsg.newData);
+        QVERIFY(!ChnlManageMsg.newData);
+        QVERIFY(!GrpAssignCmdMsg.newData);
+    }
+
+    void slotBinaryMailboxes()
+    {
+        store(kMsg25a);
+        QVERIFY(RxSingleSlotBinaryMsg.newData);
+        QCOMPARE(RxSingleSlotBinaryMsg.msg.addressed.destMmsi, 366123456u);
+        QCOMPARE(int(RxSingleSlotBinaryMsg.msg.addressed.bitCount), 40);
+        store(kMsg26a);
+        QVERIFY(RxMultipleSlotBinaryMsg.newData);
+        QCOMPARE(int(RxMultipleSlotBinaryMsg.msg.addressed.bitCount), 32);
+        QCOMPARE(RxMultipleSlotBinaryMsg.msg.addressed.commState, 0x4ABCDu);
+        AisMessageInitial();
+        QVERIFY(!RxSingleSlotBinaryMsg.newData);
+        QVERIFY(!RxMultipleSlotBinaryMsg.newData);
+    }
+
+    void applicationIdentifier_data()
+    {
+        QTest::addColumn<const Fixture*>("fixture");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("dac");
+        QTest::addColumn<int>("fi");
+        QTest::newRow("6") << &kMsg6 << 0 << 1 << 0;
+        QTest::newRow("8") << &kMsg8 << 0 << 200 << 10;
+        QTest::newRow("25 addressed, binary flag 1") << &kMsg25a << 0 << 1 << 0;
+        QTest::newRow("25 broadcast, binary flag 1") << &kMsg25b << 0 << 235 << 20;
+        QTest::newRow("25 binary flag 0") << &kMsg25u << 0 << 0 << 0;
+        QTest::newRow("26 not a binary kind") << &kMsg26a << 1 << 0 << 0;
+        QTest::newRow("1") << &kMsg1 << 1 << 0 << 0;
+    }
+    void applicationIdentifier()
+    {
+        QFETCH(const Fixture*, fixture);
+        QFETCH(int, result);
+        QFETCH(int, dac);
+        QFETCH(int, fi);
+        RxBinMsgAppId = 0xFFFF;
+        UN_AIS_MESSAGE m = decoded(*fixture);
+        QCOMPARE(DecodeAisBinaryMessage(&m, 0), result);
+        if (result == 0) {
+            QCOMPARE(int(RxBinMsgAppId), dac * 64 + fi);
+            int gotDac = -1;
+            int gotFi = -1;
+            GetAppIdentifier(&m, &gotDac, &gotFi);
+            QCOMPARE(gotDac, dac);
+            QCOMPARE(gotFi, fi);
+        } else {
+            QCOMPARE(int(RxBinMsgAppId), 0xFFFF);
+        }
+        GetAppIdentifier(&m, nullptr, nullptr);
+    }
+
+    void codecInitialisation()
+    {
+        store(kMsg1);
+        QCOMPARE(RxAisShipId, 1);
+        AisMessageInitial();
+        QCOMPARE(RxAisShipId, -1);
+        QCOMPARE(RxAisMsgId, -1);
+        RxBinMsgAppId = 77;
+        AisBinMsgCodecInitial();
+        QCOMPARE(int(RxBinMsgAppId), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCodecStore)
+#include "tst_codec_store.moc"
