@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "foundation/Unit.h"
+#include "foundation/Units.h"
 
 namespace NaviScope {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Unit.h"
+#include "foundation/Units.h"
 #include "foundation/DateTimeText.h"
 #include "sensor/AisData.h"
 #include "sensor/SensorCodes.h"

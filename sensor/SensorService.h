@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Unit.h"
+#include "foundation/Units.h"
 #include "sensor/SensorCodes.h"
 #include "sensor/TargetNavi.h"
 

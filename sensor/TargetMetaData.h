@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Unit.h"
+#include "foundation/Units.h"
 #include "sensor/ArpaData.h"
 #include "sensor/NaviItem.h"
 #include "sensor/TargetAisData.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "foundation/Unit.h"
+#include "foundation/Units.h"
 #include "sensor/SensorCodes.h"
 #include "sensor/TargetTypes.h"
 
