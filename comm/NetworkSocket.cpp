@@ -34,7 +34,7 @@ CNetworkSocket::~CNetworkSocket()
     QAbstractSocket* poSocket = getSocketInstance();
     if (poSocket) {
         poSocket->disconnect(this);
-        if (poSocket->bytesAvailable() > 0)
+        if (poSocket->isOpen() && poSocket->bytesAvailable() > 0)
             poSocket->readAll();
         poSocket->close();
     }

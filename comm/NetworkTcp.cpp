@@ -32,7 +32,8 @@ CNetworkTcp::~CNetworkTcp()
         sysLog()->leave("~CNetworkTcp", 0, "Name:%s Start", oName.constData());
     freeServerBindClients();
     if (poClient) {
-        poClient->readAll();
+        if (poClient->isOpen())
+            poClient->readAll();
         poClient->disconnect();
     }
     disconnect();
@@ -210,7 +211,8 @@ void CNetworkTcp::onClientDataTx(qint64) {}
 void CNetworkTcp::freeServerBindClients()
 {
     for (QTcpSocket* poSocket : vecClients) {
-        poSocket->readAll();
+        if (poSocket->isOpen())
+            poSocket->readAll();
         poSocket->disconnect();
         delete poSocket;
     }

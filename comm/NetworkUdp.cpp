@@ -30,7 +30,7 @@ CNetworkUdp::~CNetworkUdp()
     for (QUdpSocket* poSocket : {poRecvSocket, poSendSocket}) {
         if (!poSocket)
             continue;
-        while (poSocket->hasPendingDatagrams())
+        while (poSocket->state() == QAbstractSocket::BoundState && poSocket->hasPendingDatagrams())
             poSocket->receiveDatagram(0);
         poSocket->disconnect();
     }

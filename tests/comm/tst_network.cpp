@@ -1,0 +1,240 @@
+// TCP and UDP transports on loopback (127.0.0.1, ports picked by binding port 0).
+
+#include "comm/NetworkSocket.h"
+#include "comm/NetworkTcp.h"
+#include "comm/NetworkUdp.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<COMM::CNetworkSocket> makeSocket(COMM::SENSOR_DEVICE_T eSensor, int iSocketType, const char* pIp,
+                                                 int iPort)
+{
+    const COMM::SConntSetting oSetting = COMM::BuildConntSetting(eSensor, L"net", COMM::PRIMARY_POS_DEV_AUTO, true);
+    const COMM::SNetworkConntConfig oConfig = COMM::BuildNetworkConfig(iSocketType, pIp, iPort);
+    const COMM::RAWDATA_TYPE eType = COMM::GetRawDataTypeBasisSensor(eSensor, COMM::COMM_TYPE_NETWORK, oConfig.eSocketType);
+    auto poSocket = std::make_unique<COMM::CNetworkSocket>(oSetting, oConfig, eType);
+    if (poSocket->getSocketService())
+        poSocket->getSocketService()->setEnable(true);
+    return poSocket;
+}
+
+COMM::STxPackage package(const QByteArray& oText)
+{
+    COMM::STxPackage oPkg;
+    memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
+    oPkg.iLen = oText.size();
+    return oPkg;
+}
+
+QStringList drainLines(COMM::CServiceComm* poLink)
+{
+    QStringList lstLines;
+    std::string strLine;
+    while (poLink->getRawDataHandle()->queueNextSentence(&strLine))
+        lstLines << QString::fromStdString(strLine);
+    return lstLines;
+}
+
+} // namespace
+
+class TestNetwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tcpServerBroadcastAndClientLeaving();
+    void tcpServerClientLimit();
+    void tcpServerReceivesLines();
+    void tcpClientReconnectsAfterServerRestart();
+    void udpThreeDatagramsOneSignal();
+    void udpSenderOpensNothing();
+    void socketTypeOutOfRange();
+    void receiveQueuesBoundedWhenNotDrained();
+};
+
+void TestNetwork::tcpServerBroadcastAndClientLeaving()
+{
+    auto poServer = makeSocket(COMM::SENSOR_DEVICE_NET_BROADCAST, COMM::SOCKET_TYPE_TCP_SERVER, "", 0);
+    QVERIFY(poServer->enableSocket(true));
+    COMM::CNetworkTcp* poTcp = poServer->getTcp();
+    QVERIFY(poTcp->isListening());
+    const quint16 uPort = static_cast<quint16>(poTcp->listeningPort());
+
+    QTcpSocket oFirst;
+    QTcpSocket oSecond;
+    oFirst.connectToHost(QHostAddress::LocalHost, uPort);
+    oSecond.connectToHost(QHostAddress::LocalHost, uPort);
+    QVERIFY(oFirst.waitForConnected(2000));
+    QVERIFY(oSecond.waitForConnected(2000));
+    QTRY_COMPARE(poTcp->clientCount(), 2);
+
+    QVERIFY(poTcp->commTxPackageSender(package("$ALL,1\r\n")));
+    QTRY_COMPARE(oFirst.bytesAvailable(), qint64(8));
+    QTRY_COMPARE(oSecond.bytesAvailable(), qint64(8));
+    QCOMPARE(oFirst.readAll(), QByteArray("$ALL,1\r\n"));
+    oSecond.readAll();
+
+    // A client that leaves is dropped from the list; the broadcast then succeeds for the rest.
+    oFirst.disconnectFromHost();
+    QTRY_COMPARE(poTcp->clientCount(), 1);
+    QVERIFY(poTcp->commTxPackageSender(package("$ALL,2\r\n")));
+    QTRY_COMPARE(oSecond.bytesAvailable(), qint64(8));
+    QCOMPARE(oSecond.readAll(), QByteArray("$ALL,2\r\n"));
+}
+
+void TestNetwork::tcpServerClientLimit()
+{
+    auto poServer = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_TCP_SERVER, "", 0);
+    QVERIFY(poServer->enableSocket(true));
+    COMM::CNetworkTcp* poTcp = poServer->getTcp();
+    const quint16 uPort = static_cast<quint16>(poTcp->listeningPort());
+    std::vector<std::unique_ptr<QTcpSocket>> vecClients;
+    for (int i = 0; i < COMM::CNetworkTcp::MAX_CLIENTS + 2; ++i) {
+        vecClients.push_back(std::make_unique<QTcpSocket>());
+        vecClients.back()->connectToHost(QHostAddress::LocalHost, uPort);
+        QVERIFY(vecClients.back()->waitForConnected(2000));
+    }
+    QTRY_COMPARE(poTcp->clientCount(), COMM::CNetworkTcp::MAX_CLIENTS);
+    // The ones beyond the limit are closed by the server.
+    int iClosed = 0;
+    QTRY_VERIFY([&]() {
+        iClosed = 0;
+        for (auto& poClient : vecClients)
+            iClosed += poClient->state() == QAbstractSocket::UnconnectedState ? 1 : 0;
+        return iClosed == 2;
+    }());
+    QCOMPARE(poTcp->clientCount(), COMM::CNetworkTcp::MAX_CLIENTS);
+}
+
+void TestNetwork::tcpServerReceivesLines()
+{
+    auto poServer = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_TCP_SERVER, "", 0);
+    QVERIFY(poServer->enableSocket(true));
+    COMM::CNetworkTcp* poTcp = poServer->getTcp();
+    QSignalSpy oSpy(poTcp, &COMM::CServiceComm::signalRxSentence);
+    QTcpSocket oClient;
+    oClient.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(poTcp->listeningPort()));
+    QVERIFY(oClient.waitForConnected(2000));
+    oClient.write("$GPZDA,1\r\n$GP");
+    oClient.flush();
+    QTRY_VERIFY(oSpy.count() >= 1);
+    oClient.write("ZDA,2\r\n");
+    oClient.flush();
+    QStringList lstLines;
+    QTRY_VERIFY((lstLines << drainLines(poTcp)).size() >= 2);
+    QCOMPARE(lstLines, (QStringList{"$GPZDA,1\r\n", "$GPZDA,2\r\n"}));
+}
+
+void TestNetwork::tcpClientReconnectsAfterServerRestart()
+{
+    auto poServer = std::make_unique<QTcpServer>();
+    QVERIFY(poServer->listen(QHostAddress::LocalHost, 0));
+    const quint16 uPort = poServer->serverPort();
+
+    auto poClientLink = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_TCP_CLIENT, "127.0.0.1", uPort);
+    COMM::CNetworkTcp* poTcp = poClientLink->getTcp();
+    QVERIFY(poClientLink->enableSocket(true));
+    QVERIFY(poTcp->isConnected());
+    QTRY_VERIFY(poServer->hasPendingConnections());
+    std::unique_ptr<QTcpSocket> poPeer(poServer->nextPendingConnection());
+
+    // The server goes away: the client sees the close and its socket is closed.
+    poPeer->close();
+    poPeer.reset();
+    poServer->close();
+    QTRY_VERIFY(!poTcp->isConnected());
+
+    QVERIFY(poServer->listen(QHostAddress::LocalHost, uPort));
+    // The manager's tick calls enableSocket(false) while the link is down.
+    QTRY_VERIFY([&]() {
+        poClientLink->enableSocket(false);
+        return poTcp->isConnected();
+    }());
+    QTRY_VERIFY(poServer->hasPendingConnections());
+    poPeer.reset(poServer->nextPendingConnection());
+
+    // Reconnecting wired nothing twice: one chunk, one receive signal, one line.
+    QSignalSpy oSpy(poTcp, &COMM::CServiceComm::signalRxSentence);
+    poPeer->write("$GPGLL,1\r\n");
+    poPeer->flush();
+    QTRY_COMPARE(oSpy.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(oSpy.count(), 1);
+    QCOMPARE(drainLines(poTcp), QStringList{"$GPGLL,1\r\n"});
+}
+
+void TestNetwork::udpThreeDatagramsOneSignal()
+{
+    auto poReceiver = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_UDP_SERVER, "127.0.0.1", 0);
+    QVERIFY(poReceiver->enableSocket(true));
+    COMM::CNetworkUdp* poRecv = poReceiver->getUdp();
+    QVERIFY(poRecv->isConnected());
+    const int iPort = poRecv->boundPort();
+    QVERIFY(iPort > 0);
+
+    auto poSender = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_UDP_CLIENT, "127.0.0.1", iPort);
+    QVERIFY(poSender->enableSocket(true));
+    COMM::CNetworkUdp* poSend = poSender->getUdp();
+    QVERIFY(poSend->isConnected());
+
+    QSignalSpy oSpy(poRecv, &COMM::CServiceComm::signalRxSentence);
+    for (const char* pText : {"$A,1\r\n", "$B,2\r\n", "$C,3\r\n"})
+        QVERIFY(poSend->writeDataSender(pText, static_cast<int>(strlen(pText)), "127.0.0.1", iPort));
+    QTRY_COMPARE(oSpy.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(oSpy.count(), 1);
+    QCOMPARE(drainLines(poRecv), (QStringList{"$A,1\r\n", "$B,2\r\n", "$C,3\r\n"}));
+    // The UDP transport itself does not send packages.
+    QVERIFY(!poSend->commTxPackageSender(package("x")));
+}
+
+void TestNetwork::udpSenderOpensNothing()
+{
+    auto poSender = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_UDP_CLIENT, "127.0.0.1", 1);
+    QVERIFY(poSender->enableSocket(true));
+    QCOMPARE(poSender->getUdp()->getSendSocket()->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestNetwork::socketTypeOutOfRange()
+{
+    auto poSocket = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, 4, "127.0.0.1", 1);
+    QVERIFY(!poSocket->getSocketService());
+    QVERIFY(!poSocket->enableSocket(true));
+}
+
+void TestNetwork::receiveQueuesBoundedWhenNotDrained()
+{
+    auto poServer = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_TCP_SERVER, "", 0);
+    QVERIFY(poServer->enableSocket(true));
+    COMM::CNetworkTcp* poTcp = poServer->getTcp();
+    QTcpSocket oClient;
+    oClient.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(poTcp->listeningPort()));
+    QVERIFY(oClient.waitForConnected(2000));
+    QSignalSpy oSpy(poTcp, &COMM::CServiceComm::signalRxSentence);
+    for (int i = 0; i < 1500; ++i) {
+        oClient.write(QByteArray("$GPTXT,") + QByteArray::number(i) + "\r\n");
+        if (i % 100 == 99) {
+            oClient.flush();
+            QTRY_VERIFY(oSpy.count() > 0);
+            oSpy.clear();
+        }
+    }
+    QTest::qWait(100);
+    CRawDataHandle* poHandle = poTcp->getRawDataHandle();
+    QVERIFY(poHandle->sentenceCount() <= CRawDataHandle::QUEUE_LIMIT);
+    QVERIFY(poHandle->logMsgCount() <= CRawDataHandle::QUEUE_LIMIT);
+    QVERIFY(poHandle->sentenceCount() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestNetwork)
+#include "tst_network.moc"
