@@ -3,6 +3,7 @@
 PORTAL_DEB_PACKAGES=(
     cmake g++ make
     qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
+    libbenchmark-dev clang libclang-rt-14-dev
 )
 
 portal_missing_packages() {
