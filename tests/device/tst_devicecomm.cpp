@@ -1,0 +1,412 @@
+// The device link object on a real serial transport: line endings by the Wi-Fi mode
+// flag, length refusals, the Wi-Fi command sequences, raw-message routing and its leave,
+// the queued mode switch for the right link only, and the key masked in every log text.
+
+#include "device/DeviceComm.h"
+#include "comm/CommData.h"
+#include "comm/SerialPort.h"
+#include "sensor/SensorInfo.h"
+
+#include "PtyPair.h"
+#include "TestLog.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WiFiScope;
+
+namespace {
+
+COMM::SCommConntProfile serialProfile(const QString& strPort, bool bActive)
+{
+    COMM::SCommConntProfile oProfile;
+    oProfile.oSetting = COMM::BuildConntSetting(COMM::SENSOR_DEVICE_DEFAULT, L"Device", COMM::PRIMARY_POS_DEV_AUTO, bActive);
+    oProfile.eCommType = COMM::COMM_TYPE_SERIAL;
+    oProfile.oSerial = COMM::BuildSerialConfig(strPort.toLocal8Bit().constData(), 2);
+    return oProfile;
+}
+
+// A stored serial link, as the connection manager makes it; the port is opened only on a
+// pseudo-terminal.
+struct SLink {
+    explicit SLink(bool bOpen)
+    {
+        oData.reset(new COMM::CCommData());
+        if (bOpen)
+            oPty.reset(new PtyPair());
+        const QString strPort = bOpen ? oPty->slaveName() : QString("/nonexistent/port");
+        poPort = oData->createSerialPort(serialProfile(strPort, bOpen), COMM::RAWDATA_TYPE_SENTENCE);
+        poPort->setEnable(true);
+    }
+    QList<QByteArray> queuedTexts()
+    {
+        std::deque<COMM::STxPackage> q;
+        poPort->swapTxPackages(&q);
+        QList<QByteArray> lst;
+        for (const COMM::STxPackage& o : q)
+            lst << QByteArray(o.cData, o.iLen);
+        lstPackages.assign(q.begin(), q.end());
+        return lst;
+    }
+    void feed(const QByteArray& oChunk) { poPort->rxPackageProc(oChunk, false); }
+
+    std::unique_ptr<PtyPair> oPty;
+    std::unique_ptr<COMM::CCommData> oData;
+    COMM::CSerialPort* poPort = nullptr;
+    std::vector<COMM::STxPackage> lstPackages;
+};
+
+void attach(CDeviceComm& oDevice, SLink& oLink)
+{
+    oDevice.setComm(oLink.oData.get());
+    oDevice.connectSetup();
+}
+
+} // namespace
+
+class TestDeviceComm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void withoutLinkNothingIsSent();
+    void lineEndingFollowsWiFiFlag();
+    void commandLengthRefused();
+    void rawDataOnlyWhenConnected();
+    void switchModeSentences();
+    void wifiSequences_data();
+    void wifiSequences();
+    void rawMessagesLeaveOnSentence();
+    void rawMessagesLeaveOnExitAnswer();
+    void modeSwitchOnlyForItsLink();
+    void reattachFillsOnce();
+    void setCommIgnoresOtherLinks();
+    void disconnectResets();
+    void keyNeverLogged();
+};
+
+void TestDeviceComm::initTestCase()
+{
+    QVERIFY(TestLog::enableInTempDir());
+}
+
+void TestDeviceComm::withoutLinkNothingIsSent()
+{
+    CDeviceComm oDevice;
+    QVERIFY(!oDevice.hasLink());
+    QVERIFY(!oDevice.isConnected());
+    QVERIFY(!oDevice.sendCommand("AT+VER", nullptr));
+    QVERIFY(!oDevice.sendRawData("$PTST,,,,,16*28\r\n", 17));
+    QCOMPARE(oDevice.getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oDevice.sendWiFiBasicInfoQueryCmd();
+    oDevice.onWiFiCfgModeEnable(true);
+}
+
+void TestDeviceComm::lineEndingFollowsWiFiFlag()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    QCOMPARE(oLink.oData->getReConntTimes(), static_cast<unsigned char>(3));
+
+    QVERIFY(oDevice.sendCommand("A", nullptr));          // flag -1: LF only
+    oLink.feed("$GPZDA,1\r\n");                            // ordinary line: flag 0
+    QVERIFY(oDevice.sendCommand("B", nullptr));
+    oLink.feed("+ok\r\n");                                 // module answering: flag 1
+    QVERIFY(oDevice.sendCommand("C", nullptr));
+    QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"A\n", "B\r\n", "C\n"}));
+    for (const COMM::STxPackage& o : oLink.lstPackages) {
+        QCOMPARE(o.iInterval, 200);
+        QVERIFY(!o.bUnique);
+        QCOMPARE(o.oResponse.iTimeout, 0);
+    }
+}
+
+void TestDeviceComm::commandLengthRefused()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("$GPZDA,1\r\n");   // CR LF from now on
+    QVERIFY(oDevice.sendCommand(std::string(510, 'x'), nullptr));
+    QVERIFY(!oDevice.sendCommand(std::string(511, 'x'), nullptr));
+    QVERIFY(!oDevice.sendCommand(std::string(5000, 'x'), nullptr));
+    const QList<QByteArray> lst = oLink.queuedTexts();
+    QCOMPARE(lst.size(), 1);
+    QCOMPARE(lst.at(0).size(), 512);
+    QVERIFY(lst.at(0).endsWith("x\r\n"));
+}
+
+void TestDeviceComm::rawDataOnlyWhenConnected()
+{
+    CDeviceComm oDevice;
+    SLink oClosed(false);
+    attach(oDevice, oClosed);
+    QVERIFY(!oDevice.isConnected());
+    QVERIFY(!oDevice.sendRawData("$PTST,,,,,16*28\r\n", 17));
+    QVERIFY(oClosed.queuedTexts().isEmpty());
+
+    SLink oOpen(true);
+    QVERIFY(oOpen.oPty->isOpen());
+    oDevice.pareComm(oClosed.oData.get());
+    attach(oDevice, oOpen);
+    QVERIFY(oDevice.isConnected());
+    const QByteArray oSentence("$PTST,,,,,16*28\r\n");
+    QVERIFY(oDevice.sendRawData(oSentence.constData(), oSentence.size()));
+    QVERIFY(!oDevice.sendRawData(std::string(513, 'x').c_str(), 513));
+    QVERIFY(!oDevice.sendRawData(nullptr, 3));
+    QVERIFY(!oDevice.sendRawData("x", -1));
+    const QList<QByteArray> lst = oOpen.queuedTexts();
+    QCOMPARE(lst, QList<QByteArray>{oSentence});
+    QCOMPARE(oOpen.lstPackages.at(0).iInterval, 100);
+
+    // Through the real port: the bytes reach the other end unchanged.
+    oOpen.poPort->appendTxPackageToQ(oOpen.lstPackages.at(0));
+    QByteArray oRead;
+    QTRY_VERIFY_WITH_TIMEOUT((oRead += oOpen.oPty->read(50)).contains("\r\n"), 3000);
+    QCOMPARE(oRead, oSentence);
+}
+
+void TestDeviceComm::switchModeSentences()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("$GPZDA,1\r\n");
+    oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+    oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NORMAL);
+    oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_UNKNOWN);
+    QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"$PDBG,163,1,,,,,,*14\r\n", "$PDBG,163,0,,,,,,*15\r\n"}));
+    QCOMPARE(TestLog::count("No such command"), 1);
+}
+
+void TestDeviceComm::wifiSequences_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("query") << "query" << QStringList{"AT+WLANEN", "AT+OPMODE", "AT+APSSID", "AT+SECMODE", "AT+PSK",
+                                                       "AT+SYSIPSET", "AT+TCPPORT", "AT+APCHAN", "AT+VER"};
+    QTest::newRow("setup without security")
+        << "setup NONE" << QStringList{"AT+APSSID=AIS-0002", "AT+APCHAN=6", "AT+SYSIPSET=192.168.4.1,255.255.255.0",
+                                       "AT+TCPPORT=2000", "AT+SECMODE=NONE", "AT+WAPPLY"};
+    QTest::newRow("setup with WPA2")
+        << "setup WPA2-PSK" << QStringList{"AT+APSSID=AIS-0002", "AT+APCHAN=6", "AT+SYSIPSET=192.168.4.1,255.255.255.0",
+                                           "AT+TCPPORT=2000", "AT+SECMODE=WPA2-PSK", "AT+PSK=2,sea12345", "AT+WAPPLY"};
+    QTest::newRow("setup with another security text")
+        << "setup WEP" << QStringList{"AT+APSSID=AIS-0002", "AT+APCHAN=6", "AT+SYSIPSET=192.168.4.1,255.255.255.0",
+                                      "AT+TCPPORT=2000", "AT+SECMODE=WPA2-PSK", "AT+PSK=2,sea12345", "AT+WAPPLY"};
+    QTest::newRow("mode off") << "mode 0 1"
+                              << QStringList{"AT+WLANEN=0", "AT+DHCPCEN=0", "AT+DHCPDEN=0", "AT+SYSAPPLY", "AT+WAPPLY"};
+    QTest::newRow("mode client") << "mode 1 1"
+                                 << QStringList{"AT+WLANEN=1", "AT+DHCPCEN=1", "AT+DHCPDEN=0", "AT+OPMODE=1",
+                                                "AT+SYSAPPLY", "AT+WAPPLY"};
+    QTest::newRow("mode access point") << "mode 1 0"
+                                       << QStringList{"AT+WLANEN=1", "AT+DHCPCEN=0", "AT+DHCPDEN=1", "AT+OPMODE=0",
+                                                      "AT+SYSAPPLY", "AT+WAPPLY"};
+    QTest::newRow("factory reset") << "factory" << QStringList{"AT+FACTDEF", "AT+APPLY"};
+    QTest::newRow("client scan") << "scan" << QStringList{"AT+SCAN"};
+}
+
+void TestDeviceComm::wifiSequences()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, expected);
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("+ok\r\n");   // the module answers: LF only
+    const QStringList lstOp = operation.split(' ');
+    if (lstOp[0] == "query") {
+        oDevice.sendWiFiBasicInfoQueryCmd();
+    } else if (lstOp[0] == "setup") {
+        SAPData oAp;
+        std::strcpy(oAp.cSsid, "AIS-0002");
+        std::strcpy(oAp.cIp, "192.168.4.1");
+        std::strcpy(oAp.cMask, "255.255.255.0");
+        oAp.iTcpPort = 2000;
+        oAp.iChannel = 6;
+        std::strcpy(oAp.cSecMode, lstOp[1].toLatin1().constData());
+        std::strcpy(oAp.cKey, "sea12345");
+        oDevice.sendWiFiCfgCmd(&oAp);
+    } else if (lstOp[0] == "mode") {
+        oDevice.sendWiFiModeCtrlCmd(lstOp[1] == "1", static_cast<WIFI_OPERATION_MODE>(lstOp[2].toInt()));
+    } else if (lstOp[0] == "factory") {
+        oDevice.sendWiFiFactoryRstCmd();
+    } else {
+        oDevice.sendWiFiClientScanCmd();
+    }
+    QList<QByteArray> lstExpected;
+    for (const QString& s : expected)
+        lstExpected << s.toLatin1() + "\n";
+    QCOMPARE(oLink.queuedTexts(), lstExpected);
+    for (const COMM::STxPackage& o : oLink.lstPackages) {
+        QCOMPARE(o.iInterval, 200);
+        QCOMPARE(o.oResponse.iTimeout, 20000);
+        QCOMPARE(QString(o.oResponse.cKeyword), QString("+ok"));
+        QCOMPARE(o.oResponse.llStart, 0LL);
+    }
+}
+
+void TestDeviceComm::rawMessagesLeaveOnSentence()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    QSignalSpy oLog(&oDevice, &CDeviceComm::signalRxLogMsg);
+    oDevice.getSentenceHandle().setDevDetectState(COMM_KELV_DEV_DETECTING);
+    oDevice.getSentenceHandle().setWiFiMode(WIFI_SYS_MODE_CONFIG);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+
+    oLink.feed(">AT+VER\r\n+ok=WM-1.0.3\r\n");
+    QVERIFY(oDevice.getWiFiConfig().copyRespStatus().bAnswered[WIFI_AT_VER]);
+    QCOMPARE(oLink.poPort->getRawDataType(), COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    QCOMPARE(oLog.count(), 1);
+    QCOMPARE(oLog.at(0).at(0).toInt(), int(COMM::COMM_TYPE_SERIAL));
+    QCOMPARE(oLog.at(0).at(1).toString(), QString(">AT+VER\r\n+ok=WM-1.0.3\r\n"));
+
+    // A sentence in a raw chunk ends raw mode; it and the lines after it take the line road.
+    oLink.feed("+ok\r\n$GPZDA,1\r\n[SYSTEM DATA END]\r\nMMSI:(3381");
+    QCOMPARE(oLink.poPort->getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+    QCOMPARE(oDevice.getSentenceHandle().getWiFiMode(), WIFI_SYS_MODE_NORMAL);
+    QCOMPARE(oDevice.getSentenceHandle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED);
+    oLink.feed("23456)\r\n");
+    QCOMPARE(oDevice.getSentenceHandle().copyRxConfig().iMmsi, 338123456);
+}
+
+void TestDeviceComm::rawMessagesLeaveOnExitAnswer()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oDevice.getSentenceHandle().setWiFiMode(WIFI_SYS_MODE_CONFIG);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oLink.feed("[WIFI] >AT+EXIT\r\n");
+    QCOMPARE(oLink.poPort->getRawDataType(), COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oLink.feed("[WIFI] +ok\r\n");
+    QCOMPARE(oLink.poPort->getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+    QCOMPARE(oDevice.getSentenceHandle().getWiFiMode(), WIFI_SYS_MODE_NORMAL);
+    QVERIFY(oDevice.checkTransmitModeMsg("$GPZDA"));
+    QVERIFY(!oDevice.checkTransmitModeMsg("+ok"));
+}
+
+void TestDeviceComm::modeSwitchOnlyForItsLink()
+{
+    CDeviceComm oDevice;
+    SLink oFirst(false);
+    attach(oDevice, oFirst);
+    oFirst.feed("+ok\r\n");
+    QCOMPARE(oDevice.getSentenceHandle().getWiFiMode(), WIFI_SYS_MODE_CONFIG);
+    QCoreApplication::processEvents();
+    QCOMPARE(oFirst.poPort->getRawDataType(), COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+
+    // The answer arrives, then the link is repaired before the switch is delivered.
+    SLink oSecond(false);
+    attach(oDevice, oSecond);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
+    oSecond.feed("+ok\r\n");
+    oDevice.pareComm(oSecond.oData.get());
+    SLink oThird(false);
+    attach(oDevice, oThird);
+    QCoreApplication::processEvents();
+    QCOMPARE(oThird.poPort->getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+    QCOMPARE(oSecond.poPort->getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+}
+
+void TestDeviceComm::reattachFillsOnce()
+{
+    CDeviceComm oDevice;
+    QSignalSpy oTargets(&oDevice.getSentenceHandle(), &CSensorSentenceHandle::signalFillAisTargetData);
+    {
+        SLink oFirst(false);
+        attach(oDevice, oFirst);
+        oDevice.pareComm(oFirst.oData.get());
+        QVERIFY(!oDevice.hasLink());
+        oFirst.feed("!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n");   // no longer wired
+        QCOMPARE(oTargets.count(), 0);
+    }
+    SLink oSecond(false);
+    attach(oDevice, oSecond);
+    oSecond.feed("!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n");
+    QCOMPARE(oTargets.count(), 1);
+    QMutexLocker oLock(oDevice.getSensorInfo()->getMutex());
+    QCOMPARE(static_cast<int>(oDevice.getSensorInfo()->getTargets().size()), 1);
+}
+
+void TestDeviceComm::setCommIgnoresOtherLinks()
+{
+    CDeviceComm oDevice;
+    COMM::CCommData oEmpty;
+    oDevice.setComm(&oEmpty);
+    QVERIFY(!oDevice.hasLink());
+    oDevice.setComm(nullptr);
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oDevice.setComm(&oEmpty);
+    QVERIFY(oDevice.hasLink());
+    oDevice.pareComm(&oEmpty);
+    QVERIFY(oDevice.hasLink());
+    oDevice.end();
+    QVERIFY(!oDevice.hasLink());
+}
+
+void TestDeviceComm::disconnectResets()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oDevice.getSentenceHandle().setDevDetectState(COMM_KELV_DEV_DETECTING);
+    oLink.feed("MMSI:(338123456)\r\n[SYSTEM DATA END]\r\n!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n");
+    QCOMPARE(oDevice.getSentenceHandle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED);
+    oDevice.initDevConfigInfo();
+    QCOMPARE(oDevice.getSentenceHandle().getDevDetectState(), COMM_KELV_DEV_IDLE);
+    QCOMPARE(oDevice.getSentenceHandle().copyRxConfig().iMmsi, 0);
+    {
+        QMutexLocker oLock(oDevice.getSensorInfo()->getMutex());
+        QCOMPARE(static_cast<int>(oDevice.getSensorInfo()->getTargets().size()), 0);
+    }
+    oDevice.updateSensorInfoPerSec();
+}
+
+void TestDeviceComm::keyNeverLogged()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    QSignalSpy oLog(&oDevice, &CDeviceComm::signalRxLogMsg);
+    QSignalSpy oLineLog(&oDevice.getSentenceHandle(), &CSensorSentenceHandle::signalRxLogMsg);
+    oLink.feed("+ok\r\n");
+    SAPData oAp;
+    std::strcpy(oAp.cSecMode, "WPA2-PSK");
+    std::strcpy(oAp.cKey, "topsecret9");
+    oDevice.sendWiFiCfgCmd(&oAp);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oLink.feed(">AT+PSK=2,tops");
+    oLink.feed("ecret9\r\n+ok\r\n>AT+PSK\r\n+ok=2,topsec");
+    oLink.feed("ret9\r\n>AT+WAPPLY\r\n");
+    oLink.feed("+err\r\n");
+    QCOMPARE(QString(oDevice.getWiFiConfig().copyWiFiData().sAp.cKey), QString("topsecret9"));
+    QString strShown;
+    for (const QList<QVariant>& a : oLog)
+        strShown += a.at(1).toString();
+    for (const QList<QVariant>& a : oLineLog)
+        strShown += a.at(1).toString();
+    QVERIFY(strShown.contains("AT+PSK=2,***"));
+    QVERIFY(strShown.contains("+ok=2,***"));
+    QVERIFY(!strShown.contains("secret"));
+    QVERIFY(!strShown.contains("tops"));
+    QVERIFY(TestLog::text().contains("AT+PSK=2,***"));
+    QVERIFY(!TestLog::text().contains("secret"));
+    QVERIFY(TestLog::text().contains("+err answers >AT+WAPPLY"));
+    // The device itself still gets the key.
+    bool bKeySent = false;
+    for (const QByteArray& o : oLink.queuedTexts())
+        bKeySent = bKeySent || o == "AT+PSK=2,topsecret9\n";
+    QVERIFY(bKeySent);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceComm)
+#include "tst_devicecomm.moc"
