@@ -8,6 +8,15 @@ using I62Field::Reader;
 
 namespace {
 
+// Fill bits below 6; unlike other fields a blank (128) fails the check too.
+bool readFillBits(Reader& r, uint8_t& fillBits)
+{
+    const char* token = r.last();
+    const long value = I62Field::isBlank(token) ? 128 : I62Field::toInt(token);
+    fillBits = static_cast<uint8_t>(value);
+    return value >= 0 && value <= 5 ? true : r.fail();
+}
+
 // The armoured payload: at most 62 characters, 63 with a sequential id of 1 to 9.
 bool readPayload(Reader& r, I62_ENCAP& m)
 {
@@ -30,7 +39,7 @@ bool readVdmVdo(char* line, I61162_Data_Structure* sentence)
         return false;
     const char* channel = r.next();
     m.channel = I62Field::isBlank(channel) ? static_cast<char>(I62_BLANK_BYTE) : channel[0];
-    if (!readPayload(r, m) || !r.byte(m.fillBits, 128, 5, true))
+    if (!readPayload(r, m) || !readFillBits(r, m.fillBits))
         return false;
     return r.ok();
 }
@@ -74,7 +83,7 @@ bool AIS_FMT_ABM(char* line, I61162_Data_Structure* sentence)
     if (!r.number(value, 128, 0, 255) || (value != 6 && value != 12))
         return r.fail();
     m.messageId = static_cast<uint8_t>(value);
-    if (!readPayload(r, m) || !r.byte(m.fillBits, 128, 5, true))
+    if (!readPayload(r, m) || !readFillBits(r, m.fillBits))
         return false;
     return r.ok();
 }
@@ -90,7 +99,7 @@ bool AIS_FMT_BBM(char* line, I61162_Data_Structure* sentence)
         return false;
     m.channel = static_cast<char>(I62Field::toInt(r.next()));
     m.messageId = static_cast<uint8_t>(I62Field::toInt(r.next()));
-    if (!readPayload(r, m) || !r.byte(m.fillBits, 128, 5, true))
+    if (!readPayload(r, m) || !readFillBits(r, m.fillBits))
         return false;
     return r.ok();
 }
