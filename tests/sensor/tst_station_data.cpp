@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include "SensorTestSupport.h"
 #include "foundation/TimeText.h"
 #include "sensor/TargetAisData.h"
+#include "sentence/StationTable.h"
 
 using SensorScope::CAisData;
 using SensorScope::Target::CTargetAisData;
@@ -447,6 +449,62 @@ private slots:
         CTargetAisData data;
         data.cShipType = static_cast<unsigned char>(type);
         QCOMPARE(data.getVesselType(), category);
+    }
+
+    // Real lines through the library, with the table prepared before each sentence as the
+    // device layer does it.
+    void realSentencesThroughParser()
+    {
+        std::lock_guard<std::mutex> lock(I62_LibraryLock());
+        ShipInitial();
+        auto parse = [](const char* pcLine) {
+            NoStation = 1;
+            ShipData[0] = ShipData[2];
+            ShipData[1] = ShipData[3];
+            return SensorTest::parseLine(pcLine);
+        };
+        QCOMPARE(parse("!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C"), 0);
+        CTargetAisData target;
+        target.updateData(true, SensorScope::SENSOR_I62_LISTENER_VDM);
+        QCOMPARE(target.uId, 477553000u);
+        QCOMPARE(target.iStationClass, int(SensorScope::AIS_TYPE_CLASS_A));
+        QCOMPARE(int(target.cLastMsgId), 1);
+        QCOMPARE(int(target.cNavStatus), 5);
+        QVERIFY(std::fabs(target.dLatitude - 47.58283) < 1e-4);
+        QVERIFY(std::fabs(target.dLongitude + 122.34583) < 1e-4);
+        QCOMPARE(target.fCog, 51.0f);
+        QCOMPARE(target.fHeading, 181.0f);
+        QVERIFY(target.bPosOk);
+
+        QVERIFY(parse("!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C") != 0);
+        QCOMPARE(parse("!AIVDM,2,2,1,A,88888888880,2*25"), 0);
+        CTargetAisData ship;
+        ship.updateData(true, SensorScope::SENSOR_I62_LISTENER_VDM);
+        QCOMPARE(ship.uId, 351759000u);
+        QCOMPARE(QString(ship.cName).trimmed(), QString("EVER DIADEM")); // blanks kept as received
+        QCOMPARE(QString(ship.cCallSign).trimmed(), QString("3FOF8"));
+        QCOMPARE(QString(ship.classData.classA.cDestination).trimmed(), QString("NEW YORK"));
+        QCOMPARE(ship.classData.classA.iImo, 9134270);
+        QCOMPARE(int(ship.cShipType), 70);
+        QCOMPARE(ship.dimension.fA, 225.0f);
+        QCOMPARE(ship.dimension.fB, 70.0f);
+        QCOMPARE(ship.dimension.fC, 1.0f);
+        QCOMPARE(ship.dimension.fD, 31.0f);
+        QVERIFY(std::fabs(ship.classData.classA.fDraught - 12.2f) < 1e-4);
+        struct tm parts;
+        const time_t tEta = ship.classData.classA.tEta;
+        gmtime_r(&tEta, &parts);
+        QCOMPARE(parts.tm_mon + 1, 5);
+        QCOMPARE(parts.tm_mday, 15);
+        QCOMPARE(parts.tm_hour, 14);
+        QCOMPARE(ship.dLatitude, 91.0); // static data carry no position
+
+        // The own station's report as VDO lands in entry 0.
+        QCOMPARE(parse("!AIVDO,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0"), 0);
+        CTargetAisData own;
+        own.updateData(false, SensorScope::SENSOR_I62_LISTENER_VDO);
+        QCOMPARE(own.uId, 477553000u);
+        QVERIFY(own.bPosOk);
     }
 
     void resetKeepsClassPartButClearsFields()
