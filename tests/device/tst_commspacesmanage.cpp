@@ -41,9 +41,21 @@ class TestCommSpacesManage : public QObject
     Q_OBJECT
 
 private slots:
+    void withoutThread();
     void connectDetectDisconnect();
     void hangUpReleasesTheLink();
 };
+
+void TestCommSpacesManage::withoutThread()
+{
+    // Built and destroyed without its worker: nothing is sent, nothing hangs.
+    CCommSpacesManage oManage;
+    QVERIFY(!oManage.sendCommand("x", 1));
+    oManage.disconnectDeviceComm();
+    oManage.sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE_CONFIG);
+    oManage.sendWiFiBasicInfoQueryCmd();
+    QCOMPARE(oManage.getDeviceComm()->getSentenceHandle().getDevDetectState(), COMM_KELV_DEV_IDLE);
+}
 
 void TestCommSpacesManage::connectDetectDisconnect()
 {
