@@ -10,6 +10,7 @@ namespace {
 constexpr double DEG_TO_RAD = 0.0174532925;
 constexpr double RAD_TO_DEG = 57.295779513;
 constexpr double METRES_PER_NM = 1852.0;
+constexpr double PI = 3.14159265358979323846;
 
 // WGS-84.
 constexpr double WGS_F = 0.0033528106647474805;
@@ -161,7 +162,7 @@ bool CalDestPointVincenty(double* pdOutLon, double* pdOutLat, double dLon1, doub
     seriesAB(cos2Alpha, &A, &B);
 
     double sigma = fDistance / (WGS_B * A);
-    double sigmaPrev = 2.0 * M_PI;
+    double sigmaPrev = 2.0 * PI;
     double cos2SigmaM = std::cos(2.0 * sigma1 + sigma);
     int iIterations = 0;
     while (std::fabs(sigma - sigmaPrev) > VINCENTY_LIMIT) {
@@ -181,7 +182,7 @@ bool CalDestPointVincenty(double* pdOutLon, double* pdOutLat, double dLon1, doub
     const double L = lambda
                      - (1.0 - C) * WGS_F * sinAlpha
                            * (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0 * cos2SigmaM * cos2SigmaM - 1.0)));
-    const double lon2 = std::fmod(dLon1 * DEG_TO_RAD + L + 3.0 * M_PI, 2.0 * M_PI) - M_PI;
+    const double lon2 = std::fmod(dLon1 * DEG_TO_RAD + L + 3.0 * PI, 2.0 * PI) - PI;
     if (!std::isfinite(lat2) || !std::isfinite(lon2))
         return false;
     *pdOutLat = lat2 * RAD_TO_DEG;
