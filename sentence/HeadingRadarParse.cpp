@@ -98,7 +98,9 @@ bool I62_FMT_TTM(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_TTM& m = sentence->data.ttm;
     Reader r(line);
-    m.targetNumber = static_cast<uint8_t>(I62Field::toInt(r.next()));
+    // A number that does not fit the byte reads as 255 (no target), never as a smaller one.
+    const long target = I62Field::toInt(r.next());
+    m.targetNumber = static_cast<uint8_t>(target >= 0 && target <= 254 ? target : 255);
     r.plain(m.distance);
     r.plain(m.bearing);
     r.character(m.bearingReference);

@@ -1,0 +1,260 @@
+// Records of the long-range, AIS, DSC, proprietary, AtoN and radar sentences: stores, their
+// flags, the read-back twins and the radar target slots.
+#include <QtTest>
+
+#include "ParseTestHelpers.h"
+#include "sentence/GlobalRecords.h"
+#include "sentence/LibraryReset.h"
+#include "sentence/SentenceRecords.h"
+
+#include <climits>
+#include <string>
+
+using ParseTest::callParser;
+using ParseTest::parseBody;
+
+class TestParseRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { I62_ResetLibrary(); }
+
+    void ssdAndVsd()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$GPSSD,CALL," + std::string(30, 'N') + ",10,20,3,4,0,AI", &s), 0);
+        QCOMPARE(EXTAISData.talkerCode, 1);
+        QCOMPARE(QString(EXTAISData.ssdName), QString(20, 'N'));
+        QVERIFY(EXTAISData.ssdNamePresent);
+        QVERIFY(EXTAISData.ssdCallSignPresent);
+        QVERIFY(EXTAISData.ssdDimensionsValid);
+        QVERIFY(EXTAISData.ssdDteValid);
+        // A later blank clears the flags it set.
+        QCOMPARE(parseBody("$GNSSD,,,,,,,,", &s), 0);
+        QCOMPARE(EXTAISData.talkerCode, 2);
+        QVERIFY(!EXTAISData.ssdNamePresent);
+        QVERIFY(!EXTAISData.ssdDimensionsValid);
+        QVERIFY(!EXTAISData.ssdDteValid);
+
+        QCOMPARE(parseBody("$AIVSD,300,25.6,12,DEST,123000,04,07,3,0", &s), 0);
+        QCOMPARE(int(EXTAISData.vsdShipType), 300);
+        QVERIFY(!EXTAISData.vsdShipTypeValid);
+        QVERIFY(!EXTAISData.vsdDraughtValid);
+        QVERIFY(EXTAISData.vsdPersonsValid);
+        QVERIFY(EXTAISData.vsdEtaValid);
+        QVERIFY(EXTAISData.vsdNavStatusValid);
+        QCOMPARE(parseBody("$AIVSD,70,,,,,,,,0", &s), 0);
+        QVERIFY(EXTAISData.vsdShipTypeValid);
+        QVERIFY(!EXTAISData.vsdDraughtValid);  // blank draught
+        QVERIFY(!EXTAISData.vsdPersonsValid);
+        QVERIFY(!EXTAISData.vsdDestinationPresent);
+        QVERIFY(!EXTAISData.vsdEtaValid);
+    }
+
+    void acsOverwritesTheVsdEta()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$AIVSD,70,5.5,12,DEST,123000,04,07,3,0", &s), 0);
+        QCOMPARE(parseBody("$AIACS,1,002300000,201530.00,21,11,2002", &s), 0);
+        QCOMPARE(int(EXTAISData.time.hour), 20);
+        QCOMPARE(int(EXTAISData.day), 21);
+        QCOMPARE(int(EXTAISData.month), 11);
+        QCOMPARE(EXTAISData.mmsi, int64_t(2300000));
+        QVERIFY(EXTAISData.acsNew);
+    }
+
+    void otherAisSentences()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$AIABK,123456789,B,6,1,3", &s), 0);
+        QCOMPARE(EXTAISData.mmsi, int64_t(123456789));
+        QCOMPARE(EXTAISData.channel, 'B');
+        QCOMPARE(EXTAISData.abkMessageId, 6.0f);
+        QCOMPARE(parseBody("$AIACK,042", &s), 0);
+        QVERIFY(EXTAISData.ackValid);
+        QCOMPARE(parseBody("$AIACK,", &s), 0);
+        QVERIFY(!EXTAISData.ackValid);
+        QCOMPARE(parseBody("$AIALR,123519.00,006,A,V,general failure", &s), 0);
+        QCOMPARE(QString(EXTAISData.alr.description), QString("general failure"));
+        QCOMPARE(parseBody("$AITXT,1,1,21,External DGNSS in use", &s), 0);
+        QCOMPARE(QString(EXTAISData.txtText), QString("External DGNSS in use"));
+        QCOMPARE(int(EXTAISData.txtId), 21);
+        QCOMPARE(parseBody("!AIVDO,1,1,,,177KQJ5000G?tO`K>RA1wUbN0TKH,0", &s), 0);
+        QCOMPARE(EXTAISData.channel, 'x');
+        QCOMPARE(parseBody("!AIVDM,1,1,,,177KQJ5000G?tO`K>RA1wUbN0TKH,0", &s), 0);
+        QCOMPARE(int(uint8_t(EXTAISData.channel)), 128);
+    }
+
+    void proprietarySentences()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$PMID,123456789,", &s), 0);
+        QVERIFY(EXTPriData.midMmsi1Valid);
+        QVERIFY(!EXTPriData.midMmsi2Valid);  // blank 999999999
+        QCOMPARE(parseBody("$PBDY,,a,b,1,1", &s), 0);
+        QVERIFY(EXTPriData.bdyValid);
+        QCOMPARE(parseBody("$PBDY,,a,b,1,2", &s), 0);
+        QVERIFY(!EXTPriData.bdyValid);
+        QCOMPARE(parseBody("$PDBG,163,1,999,2,,,,", &s), 0);
+        QVERIFY(EXTPriData.dbgItemValid[0]);
+        QVERIFY(!EXTPriData.dbgItemValid[1]);
+        QVERIFY(!EXTPriData.dbgItemValid[2]);
+        QCOMPARE(parseBody("$PTST,12345,1,a,Q,16", &s), 0);
+        QVERIFY(EXTPriData.tstValue1Valid);
+        QVERIFY(EXTPriData.tstLetter2Valid);
+        QVERIFY(EXTPriData.tstValue3Valid);
+        QCOMPARE(parseBody("$PTST,,,,,", &s), 0);
+        QVERIFY(!EXTPriData.tstValue1Valid);
+        QVERIFY(!EXTPriData.tstLetter2Valid);
+        QVERIFY(!EXTPriData.tstValue3Valid);
+        QCOMPARE(parseBody("$PFRQ,161975000,1,,11", &s), 0);
+        QVERIFY(EXTPriData.frqSet1Valid);
+        QVERIFY(!EXTPriData.frqSet2Valid);
+        QCOMPARE(parseBody("$PMOB,0A1B2C,1,0F,10,0102", &s), 0);
+        QCOMPARE(int(EXTPriData.mobDataLength), 2);
+        QCOMPARE(int(EXTPriData.mobData[1]), 2);
+        QCOMPARE(parseBody("$PZEK,C,MRK,1,2,3,4,5,abc,6,", &s), 0);
+        QVERIFY(EXTPriData.mrkNew);
+        QCOMPARE(EXTPriData.mrk.command, 'C');
+
+        // SensorInitial clears the valid flags and the command letter.
+        QCOMPARE(parseBody("$PMID,123456789,", &s), 0);
+        SensorInitial();
+        QVERIFY(!EXTPriData.midMmsi1Valid);
+        QVERIFY(!EXTPriData.dbgItemValid[0]);
+        QVERIFY(EXTPriData.mrkNew);
+    }
+
+    void proprietaryReadBack()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$PDBG,163,1,164,2,,,,", &s), 0);
+        I61162_Data_Structure back{};
+        strcpy(back.formatter, "DBG");
+        I62_ReadPriData(&back, EXTPriData);
+        QCOMPARE(int(back.data.dbg.items[1]), 164);
+        QCOMPARE(back.data.dbg.values[3], int64_t(INT_MIN));
+        QCOMPARE(parseBody("$PBDY,123456789,a,b,1,2", &s), 0);
+        strcpy(back.formatter, "BDY");
+        I62_ReadPriData(&back, EXTPriData);
+        QCOMPARE(QString(back.data.bdy.text2), QString("b"));
+        QCOMPARE(back.data.bdy.mmsi, int64_t(123456789));
+    }
+
+    void aisReadBack()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$AISSD,CALL,NAME,10,20,3,4,0,AI", &s), 0);
+        I61162_Data_Structure back{};
+        strcpy(back.formatter, "SSD");
+        I62_ReadAISData(&back, EXTAISData);
+        QCOMPARE(QString(back.data.ssd.name), QString("NAME"));
+        QCOMPARE(int(back.data.ssd.b), 20);
+        QCOMPARE(parseBody("$AIVSD,70,5.5,12,DEST,123000,04,07,3,0", &s), 0);
+        strcpy(back.formatter, "VSD");
+        I62_ReadAISData(&back, EXTAISData);
+        QCOMPARE(QString(back.data.vsd.destination), QString("DEST"));
+        QCOMPARE(int(back.data.vsd.etaMonth), 7);
+        // A formatter without a twin leaves the member unchanged.
+        strcpy(back.formatter, "TXT");
+        back.data.txt.textId = 77;
+        I62_ReadAISData(&back, EXTAISData);
+        QCOMPARE(int(back.data.txt.textId), 77);
+    }
+
+    void radarTargets_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("filed");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("99") << 99 << 99;
+        QTest::newRow("120") << 120 << -1;
+        QTest::newRow("200") << 200 << -1;
+        QTest::newRow("300") << 300 << -1;
+        QTest::newRow("-1") << -1 << -1;
+    }
+
+    void radarTargets()
+    {
+        QFETCH(int, target);
+        QFETCH(int, filed);
+        QCOMPARE(AddRadarInfo(), -1);  // nothing new yet; the slots are set up empty
+        for (const RADAR_TARGET_SLOT& slot : RadarInfo)
+            QCOMPARE(int(slot.bytes[0]), 255);
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$RATTM," + std::to_string(target) + ",1.2,45.0,T,10.0,90.0,T,0.5,3.0,N,TGT,T,,123519,A", &s), 0);
+        QVERIFY(EXTRadarData.ttmNew);
+        QCOMPARE(AddRadarInfo(), filed);
+        if (filed >= 0) {
+            QCOMPARE(int(RadarInfo[filed].ttm.targetNumber), target);
+            QCOMPARE(QString(RadarInfo[filed].ttm.name), QString("TGT"));
+        }
+    }
+
+    void osdAndRsd()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$RAOSD,35.1,A,36.0,P,10.2,P,15.3,0.1,N", &s), 0);
+        QVERIFY(EXTRadarData.osdNew);
+        QCOMPARE(EXTRadarData.osd.course, 36.0f);
+        QCOMPARE(parseBody("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,H", &s), 0);
+        QVERIFY(EXTRadarData.rsdNew);
+        QCOMPARE(EXTRadarData.rsd.values[10], 11.0f);
+        QCOMPARE(EXTRadarData.rsd.displayRotation, 'H');
+    }
+
+    void longRangeAndDsc()
+    {
+        I61162_Data_Structure s{};
+        strcpy(s.talker, "GN");
+        strcpy(s.formatter, "LR1");
+        QVERIFY(callParser(AIS_FMT_LR1, "$GNLR1,3,123456789,987654321,SHIP NAME,CALL,9876543", &s));
+        StoreLRngData(&s, &EXTLRngData);
+        QCOMPARE(EXTLRngData.talkerCode, 2);
+        QCOMPARE(QString(EXTLRngData.shipName), QString("SHIP NAME"));
+        QCOMPARE(EXTLRngData.imoNumber, int64_t(9876543));
+        I61162_Data_Structure back{};
+        strcpy(back.formatter, "LR1");
+        I62_ReadLRngData(&back, EXTLRngData);
+        QCOMPARE(back.data.lr1.requestorMmsi, int64_t(987654321));
+
+        strcpy(s.formatter, "LR2");
+        QVERIFY(callParser(AIS_FMT_LR2, "$GNLR2,3,123456789,23031994,123519,4807.038,N,01131.000,W,45.0,T,12.5,N", &s));
+        StoreLRngData(&s, &EXTLRngData);
+        QCOMPARE(int(EXTLRngData.year), 1994);
+        QVERIFY(EXTLRngData.longitude < -11.5f);
+
+        strcpy(s.formatter, "DSI");
+        QVERIFY(callParser(I62_FMT_DSI, "$CDDSI,1,1,123456789,12,34,text6,56,text8,B", &s));
+        StoreDSCData(&s, &EXTDSCData);
+        QCOMPARE(EXTDSCData.mmsi, int64_t(123456789));
+        QCOMPARE(int(EXTDSCData.value), 56);
+        strcpy(back.formatter, "DSI");
+        I62_ReadDSCData(&back, EXTDSCData);
+        QCOMPARE(QString(back.data.dsi.text6), QString("text6"));
+        QCOMPARE(int(back.data.dsi.value5), 34);
+
+        strcpy(s.formatter, "DSC");
+        QVERIFY(callParser(I62_FMT_DSC, "$CDDSC,20,3380400790,00,21,26,1423108312,2019,,,S,E", &s));
+        StoreDSCData(&s, &EXTDSCData);
+        QCOMPARE(EXTDSCData.address, int64_t(3380400790LL));
+        QCOMPARE(QString(EXTDSCData.positionOrChannel), QString("1423108312"));
+        QCOMPARE(EXTDSCData.expansion, 'E');
+    }
+
+    void atonStoreAndReadBack()
+    {
+        I61162_Data_Structure s;
+        QCOMPARE(parseBody("$AIAID,123456789,1,987654321,A,R", &s), 0);
+        QCOMPARE(EXTAtoNData.mmsi, int64_t(123456789));
+        QCOMPARE(EXTAtoNData.lastField, 'R');
+        I61162_Data_Structure back{};
+        strcpy(back.formatter, "AID");
+        I20_ReadAtoNData(&back, EXTAtoNData);
+        QCOMPARE(back.data.aid.value3, int64_t(987654321));
+        QCOMPARE(int(back.data.aid.present), 0x1F);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestParseRecords)
+#include "tst_parse_records.moc"
