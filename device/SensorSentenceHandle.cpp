@@ -73,8 +73,8 @@ void CSensorSentenceHandle::sentenceProc(COMM::CServiceComm* poComm, COMM::COMM_
     QByteArray oChunk;
     while (poRaw->queueNextLogMsg(&oChunk))
         strLog.append(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
-    if (!strLog.empty()) {
-        const std::string strShown = WiFiScope::CWiFiKeyMasker::maskText(strLog);
+    const std::string strShown = logMasker.maskChunk(strLog);
+    if (!strShown.empty()) {
         emit signalRxLogMsg(oConnect.iCommType, QString::fromLatin1(strShown.data(), static_cast<int>(strShown.size())));
     }
 

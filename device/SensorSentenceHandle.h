@@ -8,6 +8,7 @@
 // Parsing and the fills run under the sentence library's lock.
 
 #include "comm/ServiceComm.h"
+#include "device/WiFiKeyMasker.h"
 
 #include <QMutex>
 #include <QObject>
@@ -86,4 +87,5 @@ private:
     bool bCheckSumErrorFlag;
     time_t tLastErrorCheck;
     time_t tLastSecond;
+    WiFiScope::CKeyMaskStream logMasker;   // worker thread only
 };

@@ -83,4 +83,60 @@ std::string CWiFiKeyMasker::maskText(const std::string& strText)
     return strOut;
 }
 
+bool CKeyMaskStream::mayHoldKey(const std::string& strTail)
+{
+    static const char* const kPatterns[] = {"AT+PSK=", "+ok="};
+    for (const char* pPattern : kPatterns) {
+        const std::string strPattern(pPattern);
+        if (strTail.find(strPattern) != std::string::npos)
+            return true;
+        // The tail ends with the beginning of the pattern.
+        for (size_t uLen = strPattern.size() - 1; uLen > 0; --uLen)
+            if (strTail.size() >= uLen && strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
+                return true;
+    }
+    return false;
+}
+
+std::string CKeyMaskStream::maskChunk(const std::string& strChunk)
+{
+    const std::string strText = strHeld + strChunk;
+    strHeld.clear();
+    std::string strOut;
+    size_t uStart = 0;
+    while (uStart < strText.size()) {
+        const size_t uTerm = strText.find_first_of("\r\n", uStart);
+        if (uTerm == std::string::npos)
+            break;
+        size_t uEnd = uTerm + 1;
+        if (strText[uTerm] == '\r' && uEnd < strText.size() && strText[uEnd] == '\n')
+            ++uEnd;
+        const std::string strLine = strText.substr(uStart, uEnd - uStart);
+        const std::string strWhole = strShownHead + strLine;
+        strShownHead.clear();
+        if (CWiFiKeyMasker::isEcho(strWhole))
+            bPskEcho = CWiFiKeyMasker::isPskEcho(strWhole);
+        strOut += CWiFiKeyMasker::maskLine(strLine, bPskEcho);
+        uStart = uEnd;
+    }
+    const std::string strTail = strText.substr(uStart);
+    if (strTail.empty())
+        return strOut;
+    if (mayHoldKey(strTail) && strTail.size() <= kMaxHeld) {
+        strHeld = strTail;
+    } else {
+        strOut += CWiFiKeyMasker::maskLine(strTail, bPskEcho);
+        if (strShownHead.size() < 16)
+            strShownHead += strTail.substr(0, 16);
+    }
+    return strOut;
+}
+
+void CKeyMaskStream::reset()
+{
+    strHeld.clear();
+    strShownHead.clear();
+    bPskEcho = false;
+}
+
 } // namespace WiFiScope

@@ -31,4 +31,24 @@ private:
     static void maskValueAfter(std::string& strLine, const char* pKey);
 };
 
+// Masks a stream of text chunks cut anywhere (the raw text of the line-mode log). Whole
+// lines are masked as they come; an unterminated tail that could hold or begin a key is
+// held back until its line ends (or until it grows past kMaxHeld), any other tail is shown
+// at once. One instance per stream; not thread-safe.
+class CKeyMaskStream
+{
+public:
+    static constexpr size_t kMaxHeld = 256;
+
+    std::string maskChunk(const std::string& strChunk);
+    void reset();
+
+private:
+    static bool mayHoldKey(const std::string& strTail);
+
+    std::string strHeld;      // tail kept back: it may hold or begin a key
+    std::string strShownHead; // start of the current line already shown (for the echo test)
+    bool bPskEcho = false;
+};
+
 } // namespace WiFiScope

@@ -102,6 +102,8 @@ private slots:
     void checkCfgModeEnable();
     void masker_data();
     void masker();
+    void maskStreamInEveryChunking_data();
+    void maskStreamInEveryChunking();
     void findCommandOrder();
     void queryDataReady();
 };
@@ -384,6 +386,42 @@ void TestWiFi::masker()
     QFETCH(bool, answersPsk);
     QFETCH(QString, masked);
     QCOMPARE(QString::fromStdString(CWiFiKeyMasker::maskLine(line.toStdString(), answersPsk)), masked);
+}
+
+void TestWiFi::maskStreamInEveryChunking_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("echo and answer") << "$GPZDA,1\r\n>AT+PSK=2,secret\r\n+ok\r\n>AT+PSK\r\n+ok=2,secret\r\n$GPGGB";
+    QTest::newRow("command text") << "AT+PSK=2,secret\nAT+PSK=secret\n$GPZDB,2";
+    QTest::newRow("answer form with a mark") << ">AT+PSK\r\n>+ok=2,secret\r\n";
+}
+
+void TestWiFi::maskStreamInEveryChunking()
+{
+    QFETCH(QString, text);
+    const std::string strText = text.toStdString();
+    const std::string strExpected = CWiFiKeyMasker::maskText(strText);
+    QVERIFY(strExpected.find("secret") == std::string::npos);
+    std::vector<std::vector<std::string>> lstCuts;
+    lstCuts.push_back({strText});
+    std::vector<std::string> lstBytes;
+    for (char c : strText)
+        lstBytes.push_back(std::string(1, c));
+    lstCuts.push_back(lstBytes);
+    for (size_t u = 1; u < strText.size(); ++u)
+        lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
+    for (const std::vector<std::string>& lst : lstCuts) {
+        CKeyMaskStream oStream;
+        std::string strOut;
+        for (const std::string& strChunk : lst) {
+            const std::string strPart = oStream.maskChunk(strChunk);
+            // No shown part ever holds a piece of the key.
+            QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
+                     strPart.c_str());
+            strOut += strPart;
+        }
+        QCOMPARE(QString::fromStdString(strOut), QString::fromStdString(strExpected));
+    }
 }
 
 void TestWiFi::findCommandOrder()
