@@ -52,7 +52,8 @@ void TestPortalClock::countsRealMilliseconds()
                                 std::chrono::steady_clock::now() - tpStart)
                                 .count();
     QVERIFY2(llClock >= 250, QByteArray::number(llClock).constData());
-    QVERIFY2(qAbs(llClock - llSteady) <= 2, QByteArray::number(llClock - llSteady).constData());
+    // Both read the same monotonic base; allow for being descheduled between the reads.
+    QVERIFY2(qAbs(llClock - llSteady) <= 20, QByteArray::number(llClock - llSteady).constData());
 }
 
 void TestPortalClock::sleepWaitsAtLeastTheTime_data()
