@@ -327,6 +327,13 @@ bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* o
     case 8:
         out->msg08.byteCount = static_cast<uint16_t>(byteCount);
         break;
+    case 7:
+    case 13: {
+        // Pairs of destination and sequence number present (32 bits each after the header).
+        const int pairs = (bitCount - 40) / 32;
+        out->msg07.pairsUsed = static_cast<uint8_t>(pairs < 0 ? 0 : pairs > 4 ? 4 : pairs);
+        break;
+    }
     case 22:
         if (out->msg22.addressed == 1) {
             out->msg22.dest1Mmsi = AisBitsPick(bits, (bitCount + 7) / 8, 69, 30);

@@ -113,7 +113,7 @@ struct AIS_MESSAGE_07 {
         uint32_t mmsi;
         uint8_t sequence;
     } dest[4];
-    uint8_t pairsUsed; // set by the acknowledgement builder; the packer sends this many
+    uint8_t pairsUsed; // pairs present: counted by the decoder, set by the acknowledgement builder
 };
 
 // Message 8: broadcast binary message.

@@ -67,7 +67,7 @@ UN_AIS_MESSAGE golden(const QByteArray& name)
     } else if (name == "7") {
         AIS_MESSAGE_07& r = m.msg07;
         r.msgId = 7; r.mmsi = 366123456; r.dest[0].mmsi = 244000111; r.dest[0].sequence = 2;
-        r.dest[1].mmsi = 244000222; r.dest[1].sequence = 3;
+        r.dest[1].mmsi = 244000222; r.dest[1].sequence = 3; r.pairsUsed = 2;
     } else if (name == "8") {
         AIS_MESSAGE_08& r = m.msg08;
         r.msgId = 8; r.mmsi = 244000333;
@@ -85,7 +85,7 @@ UN_AIS_MESSAGE golden(const QByteArray& name)
         std::strcpy(r.text, "MAYDAY RELAY 123");
     } else if (name == "13") {
         AIS_MESSAGE_07& r = m.msg07;
-        r.msgId = 13; r.mmsi = 366123456; r.dest[0].mmsi = 244000111; r.dest[0].sequence = 1;
+        r.msgId = 13; r.mmsi = 366123456; r.dest[0].mmsi = 244000111; r.dest[0].sequence = 1; r.pairsUsed = 1;
     } else if (name == "14") {
         m.msg14.msgId = 14; m.msg14.mmsi = 244000111; std::strcpy(m.msg14.text, "SART ACTIVE?");
     } else if (name == "15") {
