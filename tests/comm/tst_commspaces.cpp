@@ -1,0 +1,481 @@
+// The connection manager on its worker thread: "comm.ini", connect and release requests,
+// repair of a lost serial link, reconnect limits and shutdown.
+
+#include "PtyPair.h"
+#include "TestLog.h"
+
+#include "comm/CommData.h"
+#include "comm/CommSpaces.h"
+#include "comm/CommThread.h"
+#include "comm/SerialPort.h"
+#include "foundation/SysDebug.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A manager with the hooks of a device protocol: every stored serial link becomes the device
+// link, with a reconnect limit of 3.
+class TestSpaces : public CCommSpaces
+{
+public:
+    TestSpaces() : CCommSpaces(false) {}
+    ~TestSpaces() override { end(); }
+
+    using CCommSpaces::readCommConnect;
+
+    std::string setupInfo(int iIndex)
+    {
+        int i = 0;
+        for (COMM::CCommData* poCommData : lstCommData) {
+            if (i++ == iIndex)
+                return poCommData->getSetupInfo();
+        }
+        return std::string();
+    }
+
+    // GUI side: the device link is used only under the device-link mutex.
+    bool deviceConnected()
+    {
+        QMutexLocker oDeviceLock(getDeviceLinkMutex());
+        COMM::CServiceComm* poLink = device();
+        return poLink && poLink->isConnected();
+    }
+    bool sendOnDevice(const QByteArray& oText)
+    {
+        QMutexLocker oDeviceLock(getDeviceLinkMutex());
+        COMM::CServiceComm* poLink = device();
+        if (!poLink)
+            return false;
+        COMM::STxPackage oPkg;
+        memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
+        oPkg.iLen = oText.size();
+        poLink->appendTxPackageToQ(oPkg);
+        return true;
+    }
+    COMM::CSerialPort* device()
+    {
+        QMutexLocker oLock(&oMutex);
+        return poDevice;
+    }
+    QStringList events()
+    {
+        QMutexLocker oLock(&oMutex);
+        return lstEvents;
+    }
+    int saved() { QMutexLocker oLock(&oMutex); return iSaved; }
+    int deleted() { QMutexLocker oLock(&oMutex); return iDeleted; }
+    int releasedTh() { QMutexLocker oLock(&oMutex); return iReleaseTh; }
+    int cyclesBetweenSaveAndDelete() { QMutexLocker oLock(&oMutex); return iCyclesAtDelete - iCyclesAtSave; }
+
+protected:
+    void commInitCommConnt() override {}
+    void commReadCommConnect() override {}
+    void commWriteCommConnect() override {}
+    void commConnectSetup(COMM::CCommData*) override {}
+    void commMoveToThread(QThread*) override {}
+    void commCommDataDeleted() override {}
+    void commReleaseTh() override
+    {
+        QMutexLocker oLock(&oMutex);
+        poDevice = nullptr;
+        ++iReleaseTh;
+    }
+    void commCommDataSaved(COMM::CCommData* poCommData) override
+    {
+        QMutexLocker oLock(&oMutex);
+        if (!poCommData->getSerialPort())
+            return;
+        poCommData->setReConntTimes(3);
+        poDevice = poCommData->getSerialPort();
+        lstEvents << QString("saved:%1").arg(poDevice->getSerialConfig().cPortName);
+        ++iSaved;
+        iCyclesAtSave = iCycles;
+    }
+    void commDeleteCommData(COMM::CCommData* poCommData) override
+    {
+        QMutexLocker oLock(&oMutex);
+        if (poCommData->getSerialPort() && poCommData->getSerialPort() == poDevice)
+            poDevice = nullptr;
+        if (poCommData->getSerialPort())
+            lstEvents << QString("deleted:%1").arg(poCommData->getSerialPort()->getSerialConfig().cPortName);
+        ++iDeleted;
+        iCyclesAtDelete = iCycles;
+    }
+    void commCycleChecking() override
+    {
+        QMutexLocker oLock(&oMutex);
+        ++iCycles;
+    }
+
+private:
+    QMutex oMutex;
+    COMM::CSerialPort* poDevice = nullptr;
+    QStringList lstEvents;
+    int iSaved = 0;
+    int iDeleted = 0;
+    int iReleaseTh = 0;
+    int iCycles = 0;
+    int iCyclesAtSave = 0;
+    int iCyclesAtDelete = 0;
+};
+
+// Counts a signal of the manager on the test's own thread (delivered queued).
+struct SignalCount
+{
+    int iCount = 0;
+};
+
+COMM::SCommConntProfile serialProfile(const QString& strPort)
+{
+    COMM::SCommConntProfile oProfile;
+    oProfile.oSetting = COMM::BuildConntSetting(COMM::SENSOR_DEVICE_DEFAULT, L"", COMM::PRIMARY_POS_DEV_AUTO, true);
+    oProfile.eCommType = COMM::COMM_TYPE_SERIAL;
+    oProfile.oSerial = COMM::BuildSerialConfig(strPort.toLatin1().constData(), 2);
+    return oProfile;
+}
+
+void writeIni(const QString& strPath, const QString& strText)
+{
+    QFile oFile(strPath);
+    QVERIFY(oFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    oFile.write(strText.toLatin1());
+}
+
+} // namespace
+
+class TestCommSpaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void commIniRange_data();
+    void commIniRange();
+    void commIniMissingGroup();
+    void commIniMissingFile();
+    void startupReadsCommIni();
+    void connectOnPtyThenRepairThenRelease();
+    void portThatNeverOpensReleasedAfterThreeTicks();
+    void repairAndDisconnectTogether();
+    void disconnectAfterRepairReleasesNewLink();
+    void releaseRunsBeforeConnectInOneTick();
+    void secondConnectWaitsForTick();
+    void endWithoutLinks();
+    void commDataEdgeCases();
+
+private:
+    void connectCounters(TestSpaces& oSpaces);
+    SignalCount oReady;
+    SignalCount oSaved;
+    SignalCount oDeleted;
+};
+
+void TestCommSpaces::initTestCase()
+{
+    QVERIFY(TestLog::enableInTempDir());
+    QVERIFY(sysLog()->getEnable());
+}
+
+void TestCommSpaces::init()
+{
+    QFile::remove("comm.ini");
+    oReady = SignalCount();
+    oSaved = SignalCount();
+    oDeleted = SignalCount();
+}
+
+void TestCommSpaces::connectCounters(TestSpaces& oSpaces)
+{
+    connect(&oSpaces, &CCommSpaces::signalCommConntReady, this, [this]() { ++oReady.iCount; });
+    connect(&oSpaces, &CCommSpaces::signalCommDataSaved, this, [this]() { ++oSaved.iCount; });
+    connect(&oSpaces, &CCommSpaces::signalCommDataDeleted, this, [this]() { ++oDeleted.iCount; });
+}
+
+void TestCommSpaces::commIniRange_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("setup");
+
+    const QString strSerial = "SensorType=0\nCommType=1\nParm1=/dev/portal-none\n";
+    QTest::newRow("CommType absent") << "SensorType=0\nParm1=/dev/portal-none\nParm2=2\n" << 0 << true << "";
+    QTest::newRow("serial Parm2 8") << strSerial + "Parm2=8\n" << 0 << true << "";
+    QTest::newRow("serial Parm2 7") << strSerial + "Parm2=7\n" << 1 << false << "/dev/portal-none 1200";
+    QTest::newRow("DevPrimaryPos -1") << strSerial + "Parm2=2\nDevPrimaryPos=-1\n" << 1 << false
+                                      << "/dev/portal-none 38400";
+    QTest::newRow("DevPrimaryPos -2") << strSerial + "Parm2=2\nDevPrimaryPos=-2\n" << 0 << true << "";
+    QTest::newRow("SensorType 32") << "SensorType=32\nCommType=1\nParm1=/dev/x\nParm2=2\n" << 0 << true << "";
+    QTest::newRow("port 65536") << "CommType=2\nParm1=127.0.0.1\nParm2=65536\nParm3=3\n" << 0 << true << "";
+    QTest::newRow("port 65535") << "CommType=2\nParm1=127.0.0.1\nParm2=65535\nParm3=3\n" << 1 << false << "127.0.0.1 65535";
+    QTest::newRow("socket type 4") << "CommType=2\nParm1=127.0.0.1\nParm2=10110\nParm3=4\n" << 0 << true << "";
+    QTest::newRow("binary group skipped") << "SensorType=4\nCommType=1\nParm1=/dev/x\nParm2=2\n" << 0 << false << "";
+}
+
+void TestCommSpaces::commIniRange()
+{
+    QFETCH(QString, group);
+    QFETCH(int, links);
+    QFETCH(bool, warned);
+    QFETCH(QString, setup);
+    // A folder per row: the settings reader caches files by name.
+    const QString strFolder = QString("range-%1/").arg(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(strFolder));
+    writeIni(strFolder + "comm.ini", "[ConnectHead]\nTotal=1\n[Connect1]\n" + group);
+    const int iBefore = TestLog::count("Read the /Connect1/ is failed.");
+    TestSpaces oSpaces;
+    oSpaces.setEnvPath(strFolder);
+    oSpaces.readCommConnect();
+    QCOMPARE(oSpaces.getCommCount(), links);
+    QCOMPARE(TestLog::count("Read the /Connect1/ is failed.") - iBefore, warned ? 1 : 0);
+    if (links)
+        QCOMPARE(QString::fromStdString(oSpaces.setupInfo(0)), setup);
+}
+
+void TestCommSpaces::commIniMissingGroup()
+{
+    writeIni("comm.ini", "[ConnectHead]\nTotal=3\n"
+             "[Connect1]\nCommType=2\nParm1=127.0.0.1\nParm2=10110\nParm3=3\n"
+             "[Connect3]\nCommType=1\nParm1=/dev/portal-none\nParm2=4\n");
+    const int iBefore = TestLog::count("Read the /Connect2/ is failed.");
+    TestSpaces oSpaces;
+    oSpaces.readCommConnect();
+    QCOMPARE(oSpaces.getCommCount(), 2);
+    QCOMPARE(TestLog::count("Read the /Connect2/ is failed.") - iBefore, 1);
+    QCOMPARE(QString::fromStdString(oSpaces.setupInfo(1)), QString("/dev/portal-none 9600"));
+}
+
+void TestCommSpaces::commIniMissingFile()
+{
+    TestSpaces oSpaces;
+    oSpaces.readCommConnect();
+    QCOMPARE(oSpaces.getCommCount(), 0);
+}
+
+void TestCommSpaces::startupReadsCommIni()
+{
+    writeIni("comm.ini", "[ConnectHead]\nTotal=3\n"
+             "[Connect1]\nCommType=2\nActive=true\nParm1=127.0.0.1\nParm2=10110\nParm3=3\n"
+             "[Connect2]\nCommType=1\nParm1=/dev/portal-none\nParm2=9\n"
+             "[Connect3]\nCommType=2\nActive=true\nParm1=127.0.0.1\nParm2=10111\nParm3=3\n");
+    const int iBefore = TestLog::count("is failed.");
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QVERIFY(!oSpaces.initCommSpaceTh());
+    QCOMPARE(oSpaces.getThread()->objectName(), QString("CommSpaces Thread"));
+    QTRY_COMPARE(oReady.iCount, 1);
+    QCOMPARE(oSpaces.getCommCount(), 2);
+    QCOMPARE(TestLog::count("is failed.") - iBefore, 1);
+    QVERIFY(TestLog::text().contains("Read the /Connect2/ is failed."));
+
+    oSpaces.end();
+    QVERIFY(oSpaces.getThread()->isFinished());
+    QVERIFY(oSpaces.isEnded());
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QCOMPARE(oSpaces.releasedTh(), 1);
+    oSpaces.end();   // a second call does nothing
+    QCOMPARE(oSpaces.releasedTh(), 1);
+}
+
+void TestCommSpaces::connectOnPtyThenRepairThenRelease()
+{
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    QVERIFY(oSpaces.deviceConnected());
+    QCOMPARE(oSpaces.getCommCount(), 1);
+
+    // Sent from this (GUI) thread, paced by the link on the worker.
+    QVERIFY(oSpaces.sendOnDevice("$PZEK,Q,CFG,108,,*00\r\n"));
+    QByteArray oReceived;
+    QTRY_VERIFY((oReceived += oPty.read(10)).contains("$PZEK,Q,CFG,108,,*00\r\n"));
+
+    // The port reports a resource error: the link is released and re-created from its
+    // profile within one tick.
+    COMM::CSerialPort* poOld = oSpaces.device();
+    QVERIFY(poOld);
+    QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::ResourceError); }, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
+    QCOMPARE(oSpaces.deleted(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QTRY_COMPARE(oDeleted.iCount, 1);
+
+    QVERIFY(oSpaces.releaseDeviceComm());
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 2, 2500);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(!oSpaces.device());
+    QTRY_COMPARE(oDeleted.iCount, 2);
+
+    // With no device link stored a release changes nothing.
+    QVERIFY(oSpaces.releaseDeviceComm());
+    QTest::qWait(1200);
+    QCOMPARE(oSpaces.deleted(), 2);
+    QVERIFY(!oSpaces.isDisconnecting());
+}
+
+void TestCommSpaces::portThatNeverOpensReleasedAfterThreeTicks()
+{
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile("/dev/portal-no-such-port");
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    QVERIFY(!oSpaces.deviceConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 1, 7000);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QTRY_COMPARE(oDeleted.iCount, 1);
+    // Three failed attempts, one per tick, before the release on the following tick.
+    QVERIFY2(oSpaces.cyclesBetweenSaveAndDelete() >= 3, qPrintable(QString::number(oSpaces.cyclesBetweenSaveAndDelete())));
+    QVERIFY(!oSpaces.device());
+}
+
+void TestCommSpaces::repairAndDisconnectTogether()
+{
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+
+    COMM::CSerialPort* poOld = oSpaces.device();
+    QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::DeviceNotFoundError); },
+                              Qt::QueuedConnection);
+    QVERIFY(oSpaces.releaseDeviceComm());
+    // Whichever the worker sees first, the user's disconnect wins and nothing is left.
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.getCommCount(), 0, 3500);
+    QTest::qWait(1200);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(!oSpaces.device());
+}
+
+void TestCommSpaces::disconnectAfterRepairReleasesNewLink()
+{
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+
+    COMM::CSerialPort* poOld = oSpaces.device();
+    QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::ResourceError); }, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
+    QVERIFY(oSpaces.releaseDeviceComm());
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 2, 2500);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(!oSpaces.device());
+    const QString strPort = oPty.slaveName();
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + strPort, "deleted:" + strPort, "saved:" + strPort,
+                                            "deleted:" + strPort}));
+}
+
+void TestCommSpaces::releaseRunsBeforeConnectInOneTick()
+{
+    PtyPair oFirst;
+    PtyPair oSecond;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfileA = serialProfile(oFirst.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfileA));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+
+    COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
+    QVERIFY(oSpaces.releaseDeviceComm());
+    QVERIFY(oSpaces.saveComm(oProfileB));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
+                                            "saved:" + oSecond.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+}
+
+void TestCommSpaces::secondConnectWaitsForTick()
+{
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+    COMM::SCommConntProfile oProfile = serialProfile("/dev/portal-no-such-port");
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QVERIFY(oSpaces.isConnecting());
+    // Returns only once the worker has taken the first request.
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QCOMPARE(oSpaces.saved() + (oSpaces.isConnecting() ? 1 : 0), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
+}
+
+void TestCommSpaces::endWithoutLinks()
+{
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    oSpaces.end();
+    QVERIFY(oSpaces.getThread()->isFinished());
+    QCOMPARE(oSpaces.releasedTh(), 1);
+    // After the end no request is taken.
+    COMM::SCommConntProfile oProfile = serialProfile("/dev/x");
+    QVERIFY(!oSpaces.saveComm(oProfile));
+    QVERIFY(!oSpaces.releaseDeviceComm());
+}
+
+void TestCommSpaces::commDataEdgeCases()
+{
+    COMM::CCommData oEmpty;
+    QVERIFY(oEmpty.matchExceptConnt(false, false, false));
+    const COMM::SCommConntProfile oNone = oEmpty.getProfile();
+    QCOMPARE(oNone.eCommType, COMM::COMM_TYPE_NONE);
+    QCOMPARE(oNone.oSetting.ePrimaryPosDev, COMM::PRIMARY_POS_DEV_AUTO);
+
+    COMM::CCommData oSerial;
+    COMM::SCommConntProfile oProfile = serialProfile("/dev/portal-none");
+    oProfile.oSetting.bActive = false;
+    COMM::CSerialPort* poPort = oSerial.createSerialPort(oProfile, COMM::RAWDATA_TYPE_SENTENCE);
+    QVERIFY(poPort);
+    QVERIFY(!poPort->isConnected());
+    QVERIFY(!oSerial.createSerialPort(oProfile, COMM::RAWDATA_TYPE_SENTENCE));
+    QCOMPARE(QString::fromStdString(oSerial.getSetupInfo()), QString("/dev/portal-none 38400"));
+    QCOMPARE(oSerial.getProfile().eCommType, COMM::COMM_TYPE_SERIAL);
+    QVERIFY(!oSerial.matchExceptConnt(true, true, true));
+
+    auto binaryNetwork = [](int iSocket) {
+        COMM::SCommConntProfile oNet;
+        oNet.oSetting = COMM::BuildConntSetting(COMM::SENSOR_DEVICE_BINARY, L"bin", COMM::PRIMARY_POS_DEV_AUTO, false);
+        oNet.eCommType = COMM::COMM_TYPE_NETWORK;
+        oNet.oNetwork = COMM::BuildNetworkConfig(iSocket, "127.0.0.1", 10110);
+        return oNet;
+    };
+    COMM::CCommData oTcpClient;
+    QVERIFY(oTcpClient.createNetworkSocket(binaryNetwork(1), COMM::RAWDATA_TYPE_COMMAND));
+    QVERIFY(oTcpClient.matchExceptConnt(false, true, true));
+    QVERIFY(!oTcpClient.matchExceptConnt(false, false, true));
+    COMM::CCommData oTcpServer;
+    QVERIFY(oTcpServer.createNetworkSocket(binaryNetwork(0), COMM::RAWDATA_TYPE_SENTENCE));
+    QVERIFY(!oTcpServer.matchExceptConnt(false, true, true));
+    COMM::CCommData oBadSocket;
+    QVERIFY(!oBadSocket.createNetworkSocket(binaryNetwork(4), COMM::RAWDATA_TYPE_SENTENCE));
+    QCOMPARE(oBadSocket.getCommType(), COMM::COMM_TYPE_NONE);
+}
+
+QTEST_GUILESS_MAIN(TestCommSpaces)
+#include "tst_commspaces.moc"
