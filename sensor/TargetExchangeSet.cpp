@@ -1,10 +1,13 @@
 #include "sensor/TargetExchangeSet.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <ctime>
 
 #include <QMutexLocker>
 #include <QObject>
+#include <QSignalBlocker>
 
 #include "foundation/Formatting.h"
 #include "foundation/SysDebug.h"
@@ -121,9 +124,19 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
     QMutexLocker locker(poInfo->getMutex());
     const SensorScope::Target::CSensorInfo::TargetMap& targets = poInfo->getTargets();
     if (targets.empty()) {
-        grid.deleteAll();
+        removeAllRows();
         return;
     }
+    // Rows come and go with their own signals; rows already shown are updated afterwards in
+    // one batch, announced to the proxy and the views by a single change signal.
+    struct SPending
+    {
+        unsigned int uKey;
+        CStringGridModel::Row* poRow;
+        const CTargetMetaData* poRecord;
+    };
+    std::vector<SPending> pending;
+    pending.reserve(targets.size());
     CStringGridModel::RowMap& rows = grid.rows();
     CStringGridModel::RowMap::iterator itRow = rows.begin();
     for (const auto& target : targets) {
@@ -131,10 +144,10 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         while (itRow != rows.end() && itRow->first < uKey) {
             const unsigned int uGone = itRow->first;
             ++itRow;
-            grid.deleteItem(uGone);
+            removeRow(uGone);
         }
         if (itRow != rows.end() && itRow->first == uKey) {
-            updateModelItem(&itRow->second, target.second);
+            pending.push_back({uKey, &itRow->second, target.second});
             ++itRow;
         } else {
             addRow(uKey, target.second);
@@ -143,8 +156,94 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
     while (itRow != rows.end()) {
         const unsigned int uGone = itRow->first;
         ++itRow;
-        grid.deleteItem(uGone);
+        removeRow(uGone);
     }
+
+    const time_t tNow = time(nullptr);
+    bool bChanged = false;
+    {
+        const QSignalBlocker blocker(&grid);
+        for (const SPending& row : pending)
+            bChanged = refreshRow(row.uKey, row.poRow, *row.poRecord, tNow) || bChanged;
+    }
+    if (bChanged && grid.rowCount() > 0 && grid.columnCount() > 0)
+        emit grid.dataChanged(grid.index(0, 0), grid.index(grid.rowCount() - 1, grid.columnCount() - 1));
+}
+
+CTargetExchangeSet::SRowSource CTargetExchangeSet::sourceOf(const CTargetMetaData& record, time_t tNow)
+{
+    const SensorScope::Target::CTargetAisData& data = *record.pAisData;
+    SRowSource source;
+    memset(&source, 0, sizeof(source));
+    source.uId = data.uId;
+    memcpy(source.cName, data.cName, sizeof(source.cName));
+    memcpy(source.cCallSign, data.cCallSign, sizeof(source.cCallSign));
+    source.iClass = data.iStationClass;
+    source.fSog = data.fSog;
+    source.fCog = data.fCog;
+    source.dLat = data.dLatitude;
+    source.dLon = data.dLongitude;
+    source.fRange = data.fRange;
+    source.fBearing = data.fBearing2;
+    source.llAge = std::llabs(static_cast<long long>(tNow - record.tLastReport));
+    return source;
+}
+
+bool CTargetExchangeSet::sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b)
+{
+    switch (eCell) {
+    case TG_ITEM_MMSI: return a.uId == b.uId;
+    case TG_ITEM_SHIP_NAME: return memcmp(a.cName, b.cName, sizeof(a.cName)) == 0;
+    case TG_ITEM_CALL_SIGN: return memcmp(a.cCallSign, b.cCallSign, sizeof(a.cCallSign)) == 0;
+    case TG_ITEM_CLASS: return a.iClass == b.iClass;
+    case TG_ITEM_SPEED: return a.iClass == b.iClass && a.fSog == b.fSog;
+    case TG_ITEM_COURSE: return a.iClass == b.iClass && a.fCog == b.fCog;
+    case TG_ITEM_LATITUDE: return a.dLat == b.dLat;
+    case TG_ITEM_LONGITUDE: return a.dLon == b.dLon;
+    case TG_ITEM_RANGE: return a.fRange == b.fRange;
+    case TG_ITEM_BEARING: return a.fBearing == b.fBearing;
+    case TG_ITEM_REPORT_AGE: return a.llAge == b.llAge;
+    default: return true;
+    }
+}
+
+bool CTargetExchangeSet::refreshRow(unsigned int uKey, CStringGridModel::Row* poRow, const CTargetMetaData& record,
+                                    time_t tNow)
+{
+    if (!poRow || !record.pAisData)
+        return false;
+    const SRowSource now = sourceOf(record, tNow);
+    std::map<unsigned int, SRowSource>::iterator itSource = rowSources.find(uKey);
+    const bool bKnown = itSource != rowSources.end();
+    bool bChanged = false;
+    int iColumn = 0;
+    for (int i = 0; i < iItemCount && iColumn < poRow->size(); ++i) {
+        const TG_ITEM_CELL eCell = itemSequence[i];
+        if (!knownCell(eCell))
+            continue;
+        QStandardItem* poItem = poRow->at(iColumn++);
+        if (!poItem || (bKnown && sameCell(eCell, itSource->second, now)))
+            continue;
+        const QString strText = cellText(eCell, record, tNow);
+        if (poItem->data(Qt::DisplayRole).toString() != strText) {
+            poItem->setData(strText, Qt::DisplayRole);
+            bChanged = true;
+        }
+    }
+    rowSources[uKey] = now;
+    return bChanged;
+}
+
+void CTargetExchangeSet::removeRow(unsigned int uKey)
+{
+    grid.deleteItem(uKey);
+    rowSources.erase(uKey);
+}
+
+void CTargetExchangeSet::removeAllRows()
+{
+    grid.deleteAll();
+    rowSources.clear();
 }
 
 void CTargetExchangeSet::buildModelItem(const CTargetMetaData* poRecord)
@@ -159,7 +258,8 @@ void CTargetExchangeSet::addRow(unsigned int uKey, const CTargetMetaData* poReco
         return;
     QStringList texts;
     buildItemString(&texts, poRecord);
-    grid.addItem(uKey, texts);
+    if (grid.addItem(uKey, texts))
+        rowSources[uKey] = sourceOf(*poRecord, time(nullptr));
 }
 
 void CTargetExchangeSet::updateModelItem(CStringGridModel::Row* poRow, const CTargetMetaData* poRecord)

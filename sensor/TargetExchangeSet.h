@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,30 @@ public:
     QString getHeader(TG_ITEM_CELL eCell) const;
 
 private:
+    // The values a row's texts were last made from: a cell is formatted again only when its
+    // value changed, which keeps the per-tick update cheap.
+    struct SRowSource
+    {
+        unsigned int uId;
+        char cName[SensorScope::CSensorTargetBase::NAME_LEN + 1];
+        char cCallSign[SensorScope::CAisData::CALL_SIGN_LEN + 1];
+        int iClass;
+        float fSog;
+        float fCog;
+        double dLat;
+        double dLon;
+        float fRange;
+        float fBearing;
+        long long llAge;
+    };
+
+    static SRowSource sourceOf(const SensorScope::Target::CTargetMetaData& record, time_t tNow);
+    static bool sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b);
+    // Writes the changed cells of one row with the grid's signals blocked; true when any changed.
+    bool refreshRow(unsigned int uKey, CStringGridModel::Row* poRow,
+                    const SensorScope::Target::CTargetMetaData& record, time_t tNow);
+    void removeRow(unsigned int uKey);
+    void removeAllRows();
     // Rows are keyed by the store's map key, so that the merge walks both maps in step.
     void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
     static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
@@ -58,5 +84,6 @@ private:
     int iItemCount;
     QString strHeader[TG_ITEM_COUNT];
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
+    std::map<unsigned int, SRowSource> rowSources;
     CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
 };

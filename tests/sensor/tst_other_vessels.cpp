@@ -222,6 +222,32 @@ private slots:
             QVERIFY(descending.at(i) == "--" || descending.at(i) == "N/A");
     }
 
+    void sortedProxyFollowsUpdates()
+    {
+        CSensorInfo store(nullptr);
+        fillTarget(store, positionReport(1, CLASS_A, 1.0f, 1.0f, 5.0f, 1.0f));
+        fillTarget(store, positionReport(2, CLASS_A, 1.0f, 1.0f, 9.0f, 1.0f));
+        CTargetExchangeSet table;
+        // Without the report age, which may change between two ticks.
+        TG_ITEM_CELL cells[TG_ITEM_REPORT_AGE];
+        for (int i = 0; i < TG_ITEM_REPORT_AGE; ++i)
+            cells[i] = static_cast<TG_ITEM_CELL>(i);
+        QVERIFY(table.setItemSequence(TG_ITEM_REPORT_AGE, cells));
+        tick(table, store);
+        CSortFilterProxyModel* poProxy = table.getProxyModel();
+        poProxy->sort(TG_ITEM_SPEED, Qt::AscendingOrder);
+        QSignalSpy changed(poProxy, &QAbstractItemModel::dataChanged);
+        QCOMPARE(column(poProxy, TG_ITEM_MMSI), QStringList({"000000001", "000000002"}));
+        fillTarget(store, positionReport(1, CLASS_A, 1.0f, 1.0f, 15.0f, 1.0f));
+        tick(table, store);
+        QCOMPARE(column(poProxy, TG_ITEM_MMSI), QStringList({"000000002", "000000001"}));
+        QCOMPARE(column(poProxy, TG_ITEM_SPEED), QStringList({"9", "15"}));
+        QVERIFY(!changed.isEmpty());
+        changed.clear();
+        tick(table, store); // nothing changed: nothing announced
+        QVERIFY(changed.isEmpty());
+    }
+
     void sortEachColumn_data()
     {
         QTest::addColumn<int>("column");

@@ -304,6 +304,35 @@ private slots:
         QVERIFY(data.bPosOk);
     }
 
+    void sarAircraftReport()
+    {
+        GENERIC_SHIP_DATA e = classAPosition(111232511);
+        e.stationClass = SensorScope::AIS_TYPE_SAR;
+        e.lastMessageId = 9;
+        e.altitude = 1500.0f;
+        setStatus(e, 0, 0, false, true, true);
+        CAisData data;
+        fillTarget(data, e);
+        QCOMPARE(data.classData.sar.fAltitude, 1500.0f);
+        QVERIFY(data.bRaim);
+        QVERIFY(data.bDte);
+        QCOMPARE(data.fSog, 12.5f);
+        QVERIFY(data.bPosOk);
+    }
+
+    void sartActiveAndTest()
+    {
+        GENERIC_SHIP_DATA e = classAPosition(970123456);
+        e.stationClass = SensorScope::AIS_TYPE_SART;
+        setStatus(e, 0, 14, false, false, false);
+        CAisData data;
+        fillTarget(data, e);
+        QCOMPARE(data.classData.sart.iSartMode, 1);
+        setStatus(e, 0, 15, false, false, false);
+        fillTarget(data, e);
+        QCOMPARE(data.classData.sart.iSartMode, 2);
+    }
+
     void emptyClassLeavesClassPartUnprepared()
     {
         GENERIC_SHIP_DATA e = classAPosition(5);
