@@ -3,6 +3,8 @@
 // formatter. Not re-entrant: callers hold I62_LibraryLock().
 #include "sentence/I62Records.h"
 
+#include <cstddef>
+
 // `line` ends with CR LF and is NUL-terminated; its buffer needs three bytes of room beyond
 // the terminator (a missing checksum is appended as "*FF"). Lines longer than 98 characters
 // are refused with 8. The rest of the work is done on the library's own copy of the line.
@@ -17,7 +19,10 @@ bool MsgCodecInitial();
 // The query parser: exactly one comma; the queried formatter is the text up to '*'.
 bool I62_FMT_Query(char* line, I61162_Data_Structure* sentence);
 
-// Compose side.
+// Compose side. Composers write at most I62_COMPOSE_MAX characters; the buffer needs
+// I62_COMPOSE_BUFFER bytes so that the checksum and CR LF fit after them.
+constexpr size_t I62_COMPOSE_MAX = 160;
+constexpr size_t I62_COMPOSE_BUFFER = I62_COMPOSE_MAX + 6;
 bool I62_Compose(char* buffer, I61162_Data_Structure* sentence);
 bool ComposeI62QuerySentence(char* buffer, const char* talker, const char* listener, const char* formatter);
 bool I62_ExtraProcess(struct Encapsulation_Sentence_Structure* record, I61162_Data_Structure* sentence);
