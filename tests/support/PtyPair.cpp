@@ -1,5 +1,8 @@
 #include "PtyPair.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -25,10 +28,17 @@ PtyPair::PtyPair()
     }
     fcntl(iMaster, F_SETFL, fcntl(iMaster, F_GETFL) | O_NONBLOCK);
     strSlave = QString::fromLocal8Bit(cName);
+    static int s_iCount = 0;
+    strLink = QDir::tempPath() + QString("/portal-pty-%1-%2").arg(getpid()).arg(++s_iCount);
+    QFile::remove(strLink);
+    if (!QFile::link(strSlave, strLink))
+        strLink = strSlave;
 }
 
 PtyPair::~PtyPair()
 {
+    if (strLink != strSlave)
+        QFile::remove(strLink);
     closeSlave();
     closeMaster();
 }

@@ -15,7 +15,10 @@ public:
     PtyPair& operator=(const PtyPair&) = delete;
 
     bool isOpen() const { return iMaster >= 0; }
-    QString slaveName() const { return strSlave; }
+    // A symbolic link to the slave side, unique to this pair: serial-port lock files are
+    // named after it, so tests never collide with other processes using the same pty number.
+    QString slaveName() const { return strLink; }
+    QString slaveDevice() const { return strSlave; }
 
     // Writes all bytes to the master side.
     bool write(const QByteArray& oData);
@@ -30,4 +33,5 @@ private:
     int iMaster = -1;
     int iSlave = -1;
     QString strSlave;
+    QString strLink;
 };
