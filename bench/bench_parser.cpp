@@ -1,0 +1,121 @@
+// LIBS: sentence benchmark::benchmark
+// Parser throughput on one core, called as the device's receive path calls it: under the
+// library lock, the station table prepared (NoStation 1, entries 2 and 3 over 0 and 1), the
+// library clock ticked, the line copied into a package buffer of 200 characters plus the
+// three bytes of checksum headroom. Items per second are sentences per second.
+//
+// The corpus (ParserCorpus.h) comes from make_corpus.py. Before timing, each corpus is run
+// once and must give only result 0 (and 4 for the first fragment of a two-part message);
+// otherwise the benchmark reports an error instead of a figure of refused lines.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ParserCorpus.h"
+#include "sentence/GlobalRecords.h"
+#include "sentence/I62Records.h"
+#include "sentence/LibraryClock.h"
+#include "sentence/LibraryLock.h"
+#include "sentence/LibraryReset.h"
+#include "sentence/SentenceDispatch.h"
+
+namespace {
+
+// The receive path's package text and the headroom Parser may append into.
+constexpr size_t kPackageChars = 200;
+constexpr size_t kHeadroom = 3;
+
+struct Line {
+    const char* text;
+    size_t length;
+};
+
+template <size_t N>
+std::vector<Line> linesOf(const char* const (&corpus)[N])
+{
+    std::vector<Line> lines;
+    for (const char* text : corpus)
+        lines.push_back({text, strlen(text)});
+    return lines;
+}
+
+// One line through the library as the device's sentence handler does it.
+inline int parseLikeDevice(const Line& line, char* buffer, I61162_Data_Structure* sentence)
+{
+    std::lock_guard<std::mutex> lock(I62_LibraryLock());
+    NoStation = 1;
+    ShipData[0] = ShipData[2];
+    ShipData[1] = ShipData[3];
+    T1msTimerEvent();
+    memcpy(buffer, line.text, line.length + 1);
+    return Parser(buffer, sentence);
+}
+
+// Empty when every line parses (or is a kept first fragment), else the first refusal.
+std::string checkCorpus(const std::vector<Line>& lines)
+{
+    I62_ResetLibrary();
+    char buffer[kPackageChars + kHeadroom];
+    I61162_Data_Structure sentence;
+    for (const Line& line : lines) {
+        const int result = parseLikeDevice(line, buffer, &sentence);
+        if (result != I62_PARSE_OK && result != I62_PARSE_FRAGMENT_STORED)
+            return "result " + std::to_string(result) + " for " + std::string(line.text, line.length - 2);
+    }
+    return std::string();
+}
+
+void runCorpus(benchmark::State& state, const std::vector<Line>& lines)
+{
+    const std::string problem = checkCorpus(lines);
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    I62_ResetLibrary();
+    char buffer[kPackageChars + kHeadroom];
+    I61162_Data_Structure sentence;
+    size_t next = 0;
+    int64_t failures = 0;
+    for (auto _ : state) {
+        const int result = parseLikeDevice(lines[next], buffer, &sentence);
+        failures += result != I62_PARSE_OK && result != I62_PARSE_FRAGMENT_STORED;
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+        if (++next == lines.size())
+            next = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["refused"] = static_cast<double>(failures);
+    state.counters["corpus_lines"] = static_cast<double>(lines.size());
+}
+
+void BM_ParserSinglePartAis(benchmark::State& state)
+{
+    static const std::vector<Line> lines = linesOf(kSingleAis);
+    runCorpus(state, lines);
+}
+
+void BM_ParserMixedAisAndGnss(benchmark::State& state)
+{
+    static const std::vector<Line> lines = linesOf(kMixed);
+    runCorpus(state, lines);
+}
+
+void BM_ParserGnss(benchmark::State& state)
+{
+    static const std::vector<Line> lines = linesOf(kGnss);
+    runCorpus(state, lines);
+}
+
+} // namespace
+
+BENCHMARK(BM_ParserSinglePartAis);
+BENCHMARK(BM_ParserMixedAisAndGnss);
+BENCHMARK(BM_ParserGnss);
+
+BENCHMARK_MAIN();
