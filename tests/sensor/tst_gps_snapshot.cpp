@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(data.fCog, 123.4f);
         QCOMPARE(data.dLatitude, 51.0 + 31.0 / 60.0);
         QVERIFY(data.tDatedTimeRefresh > 0);
+        QCOMPARE(qint64(data.tUtcTime), Q_INT64_C(1773835201)); // 18 March 2026 12:00:01 UTC
     }
 
     void blankSogIsHeldAsNotAvailable()

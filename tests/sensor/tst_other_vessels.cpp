@@ -253,10 +253,21 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("ascending");
         QTest::newRow("mmsi as text") << int(TG_ITEM_MMSI) << QStringList({"000000009", "000000010", "000000100"});
-        QTest::newRow("course as number") << int(TG_ITEM_COURSE) << QStringList({"9", "45", "350"});
+        QTest::newRow("course as number") << int(TG_ITEM_COURSE) << QStringList({"45", "350", "N/A"});
         QTest::newRow("report age as integer") << int(TG_ITEM_REPORT_AGE) << QStringList({"2", "10", "100"});
         QTest::newRow("range as number") << int(TG_ITEM_RANGE) << QStringList({"0.5", "7", "12"});
         QTest::newRow("bearing as number") << int(TG_ITEM_BEARING) << QStringList({"5", "90", "--"});
+        QTest::newRow("name as text") << int(TG_ITEM_SHIP_NAME) << QStringList({"ALPHA", "BRAVO", "CHARLIE"});
+        QTest::newRow("call sign as text") << int(TG_ITEM_CALL_SIGN) << QStringList({"", "DA2", "DB1"});
+        QTest::newRow("class as text") << int(TG_ITEM_CLASS) << QStringList({"A", "B", "Base"});
+        QTest::newRow("latitude as text")
+            << int(TG_ITEM_LATITUDE)
+            << QStringList({QString::fromUtf8("20\xC2\xB0" "0'0\"N"), QString::fromUtf8("3\xC2\xB0" "0'0\"S"),
+                            QString::fromUtf8("5\xC2\xB0" "0'0\"N")});
+        QTest::newRow("longitude as text")
+            << int(TG_ITEM_LONGITUDE)
+            << QStringList({QString::fromUtf8("1\xC2\xB0" "0'0\"E"), QString::fromUtf8("1\xC2\xB0" "0'0\"E"),
+                            QString::fromUtf8("1\xC2\xB0" "0'0\"W")});
     }
 
     void sortEachColumn()
@@ -269,8 +280,18 @@ private slots:
         const int age[] = {10, 2, 100};
         const float range[] = {12.0f, 0.5f, 7.0f};
         const float bearing[] = {90.0f, 361.0f, 5.0f};
+        const char* const name[] = {"CHARLIE", "ALPHA", "BRAVO"};
+        const char* const callSign[] = {"DB1", "", "DA2"};
+        const int stationClass[] = {CLASS_A, SensorScope::AIS_TYPE_BASE, SensorScope::AIS_TYPE_CLASS_B};
+        const float lat[] = {5.0f, 20.0f, -3.0f};
+        const float lon[] = {1.0f, -1.0f, 1.0f};
         for (int i = 0; i < 3; ++i) {
-            fillTarget(store, positionReport(mmsi[i], CLASS_A, 1.0f, 1.0f, 1.0f, cog[i]));
+            GENERIC_SHIP_DATA e = positionReport(mmsi[i], stationClass[i], lat[i], lon[i], 1.0f, cog[i]);
+            fillTarget(store, e);
+            e.lastMessageId = 5;
+            strcpy(e.shipName, name[i]);
+            strcpy(e.callSign, callSign[i]);
+            fillTarget(store, e);
             CTargetMetaData* poRecord = record(store, mmsi[i]);
             QMutexLocker locker(store.getMutex());
             poRecord->tLastReport = time(nullptr) - age[i];
