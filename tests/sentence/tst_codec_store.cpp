@@ -45,6 +45,14 @@ const Fixture kMsg25a{"I3`dUKuGBVL00@:g=sh", 4};
 const Fixture kMsg25b{"I3`dUKlrm<cv", 0};
 const Fixture kMsg25u{"I3`dUKh10P<4", 0};
 const Fixture kMsg26a{"J3`dUKuGBVL00@;sgBck@", 4};
+const Fixture kMsg7{"75M:Ih0r;9Fv>RjGNh", 4};
+const Fixture kMsg10{":5M:Ih00U@i0", 0};
+const Fixture kMsg11{";5MwqgivW?ossJvJtQUugH102000", 0};
+const Fixture kMsg13{"=5M:Ih0r;9Fu", 0};
+const Fixture kMsg16{"@02E341GBVL0vP6C`l7@7l0j0", 2};
+const Fixture kMsg17{"A02E3402`hu3P2E1Qhl@4SAFN9bt", 0};
+const Fixture kMsg22b{"F02E3422N2P04kQrF07A3h020000", 0};
+const Fixture kMsg26b{"J3`dUKhA8S=4FB=5", 0};
 
 UN_AIS_MESSAGE decoded(const Fixture& f)
 {
@@ -148,6 +156,49 @@ private slots:
         QVERIFY(codectest::sameFloat(s.cog, cog));
         QVERIFY(s.heading == heading);
         QVERIFY(codectest::sameFloat(s.rateOfTurn, rot));
+    }
+
+    // Every message takes a station entry; the class follows the message kind, and kinds
+    // without station data leave a new entry's class "empty".
+    void everyMessageTakesAnEntry_data()
+    {
+        QTest::addColumn<const Fixture*>("fixture");
+        QTest::addColumn<uint>("mmsi");
+        QTest::addColumn<int>("stationClass");
+        QTest::addColumn<int>("storedId");
+        const struct { const char* name; const Fixture* f; uint mmsi; int cls; int id; } rows[] = {
+            {"1", &kMsg1, 366123456u, 3, 1}, {"2", &kMsg2, 211222333u, 3, 2}, {"3", &kMsg3, 970123456u, 5, 3},
+            {"4", &kMsg4, 2442000u, 0, 4}, {"5", &kMsg5, 244123456u, 3, 5}, {"6", &kMsg6, 244000111u, 6, 6},
+            {"7", &kMsg7, 366123456u, 6, 7}, {"8", &kMsg8, 244000333u, 6, 8}, {"9", &kMsg9, 111232511u, 1, 9},
+            {"10", &kMsg10, 366123456u, 6, 10}, {"11", &kMsg11, 366999999u, 6, 11},
+            {"12", &kMsg12, 244000111u, 6, 12}, {"13", &kMsg13, 366123456u, 6, 13},
+            {"14", &kMsg14, 244000111u, 6, 14}, {"15", &kMsg15, 2442000u, 6, 15},
+            {"16", &kMsg16, 2442000u, 0, 16}, {"17", &kMsg17, 2442000u, 0, 17},
+            {"18", &kMsg18, 338123456u, 4, 18}, {"19", &kMsg19, 338654321u, 4, 19},
+            {"20", &kMsg20, 2442000u, 0, 20}, {"21", &kMsg21, 992446000u, 2, 21},
+            {"22 broadcast", &kMsg22b, 2442000u, 0, 22}, {"22 addressed", &kMsg22a, 2442000u, 0, 22},
+            {"23", &kMsg23, 2442000u, 0, 23}, {"24A", &kMsg24A, 338123456u, 4, 24},
+            {"24B", &kMsg24B, 338123456u, 4, 124}, {"25 addressed", &kMsg25a, 244000111u, 6, 25},
+            {"25 broadcast", &kMsg25b, 244000111u, 6, 25}, {"26 addressed", &kMsg26a, 244000111u, 6, 26},
+            {"26 broadcast", &kMsg26b, 244000111u, 6, 26}};
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.f << r.mmsi << r.cls << r.id;
+    }
+    void everyMessageTakesAnEntry()
+    {
+        QFETCH(const Fixture*, fixture);
+        QFETCH(uint, mmsi);
+        QFETCH(int, stationClass);
+        QFETCH(int, storedId);
+        QCOMPARE(store(*fixture), 1);
+        QCOMPARE(ShipData[1].mmsi, uint64_t(mmsi));
+        QCOMPARE(ShipData[1].stationClass, stationClass);
+        QCOMPARE(RxAisShipId, 1);
+        QCOMPARE(RxAisMsgId, storedId);
+        QCOMPARE(NoStation, 2);
+        // Nothing of the own entry changed.
+        QCOMPARE(ShipData[0].stationClass, 6);
+        QCOMPARE(ShipData[0].mmsi, uint64_t(0));
     }
 
     void sentinelsKeptExactly()
