@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CodecTestSupport.h"
+#include "sentence/AisEncoder.h"
 #include "sentence/AisMsgBits.h"
 #include "sentence/AisMsgCodec.h"
 #include "sentence/AisMsgFormats.h"
@@ -503,6 +504,37 @@ private slots:
             break;
         }
         delete out;
+    }
+
+    // Arbitrary bits of any length from the device decode or are refused, never overrun
+    // the decoded record, and pack again within the raw buffer.
+    void arbitraryBitsStayInBounds()
+    {
+        quint32 seed = 12345u;
+        auto next = [&seed]() {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        AIS_raw_message* raw = new AIS_raw_message;
+        UN_AIS_MESSAGE* out = new UN_AIS_MESSAGE;
+        AIS_raw_message* again = new AIS_raw_message;
+        int decoded = 0;
+        for (int i = 0; i < 20000; ++i) {
+            for (uint8_t& b : raw->bits)
+                b = uint8_t(next());
+            raw->bits[0] = uint8_t((next() % 28) << 2 | (raw->bits[0] & 3));
+            raw->bitCount = uint16_t(next() % 1400);
+            if (AisMessageUnpack(raw, out)) {
+                ++decoded;
+                QVERIFY(out->msgId >= 1 && out->msgId <= 26);
+                AisMessagePack(again, out);
+                QVERIFY(again->bitCount <= 1360);
+            }
+        }
+        QVERIFY(decoded > 1000);
+        delete again;
+        delete out;
+        delete raw;
     }
 
     void appIdentifierParts()
