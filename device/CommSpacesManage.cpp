@@ -1,5 +1,7 @@
 #include "device/CommSpacesManage.h"
 
+#include "foundation/SysDebug.h"
+
 CCommSpacesManage::CCommSpacesManage(QObject* parent) : CCommSpaces(false, parent)
 {
     deviceComm.setLinkMutex(getDeviceLinkMutex());
@@ -18,9 +20,15 @@ bool CCommSpacesManage::connectDeviceComm(COMM::SCommConntProfile& oProfile)
 
 void CCommSpacesManage::disconnectDeviceComm()
 {
+    // The link keeps receiving until the worker's next tick: its input stops first, so the
+    // records stay clear once reset.
+    const bool bHadLink = deviceComm.stopLinkInput();
     deviceComm.initDevConfigInfo();
-    if (deviceComm.hasLink())
-        releaseDeviceComm();
+    if (bHadLink && !releaseDeviceComm()) {
+        if (sysLog()->getEnable())
+            sysLog()->warning("disconnectDeviceComm", 0, "release of the device link not requested");
+        deviceComm.resumeLinkInput();
+    }
 }
 
 bool CCommSpacesManage::sendCommand(const char* pData, int iLen)

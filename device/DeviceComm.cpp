@@ -130,6 +130,22 @@ void CDeviceComm::switchRawDataType(COMM::RAWDATA_TYPE eType)
     wifiConfig.resetCutter();
 }
 
+bool CDeviceComm::stopLinkInput()
+{
+    QMutexLocker oLock(poLinkMutex);
+    if (!pLink)
+        return false;
+    pLink->setEnable(false);
+    return true;
+}
+
+void CDeviceComm::resumeLinkInput()
+{
+    QMutexLocker oLock(poLinkMutex);
+    if (pLink)
+        pLink->setEnable(true);
+}
+
 void CDeviceComm::initDevConfigInfo()
 {
     aisHandle.initConfigInfo();
@@ -389,7 +405,7 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     std::string strLog;
     std::string strRest;
     bool bLeft = false;
-    while (poRaw->queueNextMessage(&oChunk)) {
+    while (poComm->getEnable() && poRaw->queueNextMessage(&oChunk)) {
         if (bLeft) {
             strRest.append(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
             continue;

@@ -73,6 +73,11 @@ public:
     // The link's receive routing; RAWDATA_TYPE_SENTENCE when no link is stored.
     COMM::RAWDATA_TYPE getRawDataType();
     void switchRawDataType(COMM::RAWDATA_TYPE eType);
+    // Stops taking input from the stored link (before its records are reset and it is
+    // released), so nothing it still receives refills them; false when none is stored.
+    bool stopLinkInput();
+    // Takes input from the stored link again (its release could not be requested).
+    void resumeLinkInput();
     void initDevConfigInfo();
     void initDevDiagnoseInfo();
     // One text command: CR only while the Wi-Fi mode flag is normal, then LF; 200 ms after

@@ -200,7 +200,7 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
             logTest("WiFiCmdProc", "System level command response %s :", strShown);
         } else if (contains(strText, "+err")) {
             if (sysLog()->getEnable())
-                sysLog()->error("WiFiCmdProc", 0, "+err answers %s", strShown.c_str());
+                sysLog()->error("WiFiCmdProc", 0, "+err answers %s", strShown.substr(1).c_str());
             strLastEcho.clear();
         }
         return;
@@ -228,9 +228,10 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
     }
     if (startsWith(strAnswer, "+err")) {
         if (sysLog()->getEnable()) {
+            // The echo without its '>': the command as it was sent.
             const std::string strCmd = strLastEcho.empty()
                 ? std::string("no command")
-                : CWiFiKeyMasker::maskLine(strLastEcho, false);
+                : CWiFiKeyMasker::maskLine(strLastEcho.substr(1), false);
             sysLog()->error("WiFiCmdProc", 0, "+err answers %s", strCmd.c_str());
         }
         strLastEcho.clear();

@@ -79,7 +79,8 @@ void CSensorSentenceHandle::sentenceProc(COMM::CServiceComm* poComm, COMM::COMM_
     }
 
     std::string strLine;
-    while (poRaw->queueNextSentence(&strLine))
+    // A link disabled meanwhile (a disconnect) delivers no further line.
+    while (poComm->getEnable() && poRaw->queueNextSentence(&strLine))
         lineProc(oConnect, strLine);
 }
 

@@ -4,6 +4,8 @@
 
 #include "device/CommSpacesManage.h"
 
+#include "sensor/SensorInfo.h"
+
 #include "PtyPair.h"
 
 #include <QSignalSpy>
@@ -104,6 +106,15 @@ void TestCommSpacesManage::connectDetectDisconnect()
     oManage.disconnectDeviceComm();
     QCOMPARE(oHandle.getDevDetectState(), COMM_KELV_DEV_IDLE);
     QCOMPARE(oHandle.copyRxConfig().iMmsi, 0);
+    // What the link still receives before the worker releases it fills nothing.
+    QVERIFY(oPty.write("MMSI:(338123456)\r\n!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n"));
+    QTest::qWait(300);
+    QCOMPARE(oHandle.copyRxConfig().iMmsi, 0);
+    QCOMPARE(oHandle.getDiagnostics().uRxCount[0], 0u);
+    {
+        QMutexLocker oLock(poDevice->getSensorInfo()->getMutex());
+        QVERIFY(poDevice->getSensorInfo()->getTargets().empty());
+    }
     QTRY_COMPARE_WITH_TIMEOUT(oDeleted.count(), 1, 5000);
     QVERIFY(!poDevice->hasLink());
     QVERIFY(!oManage.sendCommand(oQuery.constData(), oQuery.size()));

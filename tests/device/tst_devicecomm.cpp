@@ -400,7 +400,7 @@ void TestDeviceComm::keyNeverLogged()
     QVERIFY(!strShown.contains("tops"));
     QVERIFY(TestLog::text().contains("AT+PSK=2,***"));
     QVERIFY(!TestLog::text().contains("secret"));
-    QVERIFY(TestLog::text().contains("+err answers >AT+WAPPLY"));
+    QVERIFY(TestLog::text().contains("+err answers AT+WAPPLY"));
     // The device itself still gets the key.
     bool bKeySent = false;
     for (const QByteArray& o : oLink.queuedTexts())
