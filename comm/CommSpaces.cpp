@@ -94,6 +94,33 @@ bool CCommSpaces::saveComm(COMM::SCommConntProfile& oProfile)
     return true;
 }
 
+bool CCommSpaces::setNewCommProfileCmd(COMM::SCommConntProfile& oProfile)
+{
+    if (!waitForFreeSlot(true))
+        return false;
+    poNewProfile = new COMM::SCommConntProfile(oProfile);
+    poThread->unlock();
+    return true;
+}
+
+void CCommSpaces::clearNewCommProfileCmd()
+{
+    COMM::SCommConntProfile* poOld = nullptr;
+    {
+        QMutexLocker oLock(pendingMutex());
+        poOld = poNewProfile;
+        poNewProfile = nullptr;
+    }
+    delete poOld;
+}
+
+void CCommSpaces::clearCommReleaseCmd()
+{
+    QMutexLocker oLock(pendingMutex());
+    poReleaseData = nullptr;
+    bReleaseDevice = false;
+}
+
 bool CCommSpaces::releaseDeviceComm()
 {
     if (!waitForFreeSlot(false))
@@ -567,4 +594,57 @@ COMM::CServiceComm* CCommSpaces::connectSensorComm(COMM::SCommConntProfile oProf
     if (poCommData->getLog())
         emit signalCommLogReady(poCommData->getLog());
     return poResult;
+}
+
+bool CCommSpaces::matchCommExceptConnt(COMM::CCommData* poCommData, COMM::CServiceComm* poService)
+{
+    return poCommData && poCommData->matchExceptConnt(true, true, true) && serviceOf(poCommData) != poService;
+}
+
+COMM::CServiceComm* CCommSpaces::connectComm(COMM::SCommConntProfile oProfile)
+{
+    COMM::CServiceComm* poService = connectSensorComm(oProfile);
+    if (!poService)
+        return nullptr;
+    poService->setEnable(true);
+    if (poService->isConnected())
+        emit signalCommConnted(getCommData(poService));
+    return poService;
+}
+
+COMM::CLogListener* CCommSpaces::connectLog(COMM::SCommConntProfile oProfile)
+{
+    oProfile.eCommType = COMM::COMM_TYPE_LOG;
+    connectSensorComm(oProfile);
+    return poLogListener;
+}
+
+void CCommSpaces::readCommConnectAll()
+{
+    if (bBuildLog)
+        buildCommLog();
+    readCommConnect();
+    if (!bHooksOff.load())
+        commReadCommConnect();
+}
+
+void CCommSpaces::autoAdjustPrimaryDevPos()
+{
+    COMM::CServiceComm* poPrimary = nullptr;
+    for (COMM::CCommData* poCommData : lstCommData) {
+        if (poCommData->matchExceptConnt(true, true, true))
+            continue;
+        COMM::CServiceComm* poService = serviceOf(poCommData);
+        if (poService->getConntSetting().ePrimaryPosDev == COMM::PRIMARY_POS_DEV_PRIMARY)
+            poPrimary = poService;
+    }
+    for (COMM::CCommData* poCommData : lstCommData) {
+        if (poCommData->matchExceptConnt(true, true, true))
+            continue;
+        COMM::CServiceComm* poService = serviceOf(poCommData);
+        if (!poPrimary)
+            poService->setConntPrimaryPosDev(COMM::PRIMARY_POS_DEV_AUTO);
+        else if (poService != poPrimary)
+            poService->setConntPrimaryPosDev(COMM::PRIMARY_POS_DEV_SECONDARY);
+    }
 }

@@ -66,6 +66,11 @@ public:
     // Shutdown: the worker releases every link, then the thread is stopped with quit() and
     // wait(). A derived class calls it from its own destructor, before its members go.
     void end();
+    // saveComm() without its signal.
+    bool setNewCommProfileCmd(COMM::SCommConntProfile& oProfile);
+    // Withdraw a request that the worker has not taken yet.
+    void clearNewCommProfileCmd();
+    void clearCommReleaseCmd();
     bool isConnecting();
     bool isDisconnecting();
     // Number of links the worker holds (kept under the worker's lock).
@@ -125,6 +130,15 @@ protected:
     void writeCommConnect();
     void writeCommIni(QSettings* poSettings, QString strGroup, COMM::SCommConntProfile oProfile);
     COMM::CCommData* getCommData(COMM::CServiceComm* poService);
+    // True when the link is excluded from the passes and its transport is not poService.
+    bool matchCommExceptConnt(COMM::CCommData* poCommData, COMM::CServiceComm* poService);
+    // Creates and enables a link, without the hooks of a stored link.
+    COMM::CServiceComm* connectComm(COMM::SCommConntProfile oProfile);
+    COMM::CLogListener* connectLog(COMM::SCommConntProfile oProfile);
+    void readCommConnectAll();
+    // The last link that claims the primary position keeps it, the others become
+    // secondary; with none claiming it, all are automatic.
+    void autoAdjustPrimaryDevPos();
     bool isLinkUp(COMM::CCommData* poCommData);
     // One reconnect attempt with its failure count; at the limit the link goes to the
     // release slot.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -27,7 +28,17 @@ public:
     TestSpaces() : CCommSpaces(false) {}
     ~TestSpaces() override { end(); }
 
+    using CCommSpaces::autoAdjustPrimaryDevPos;
     using CCommSpaces::readCommConnect;
+    using CCommSpaces::writeCommConnect;
+
+    QList<int> primaryRoles()
+    {
+        QList<int> lstRoles;
+        for (COMM::CCommData* poCommData : lstCommData)
+            lstRoles << poCommData->getService()->getConntSetting().ePrimaryPosDev;
+        return lstRoles;
+    }
 
     std::string setupInfo(int iIndex)
     {
@@ -160,6 +171,7 @@ private slots:
     void commIniRange();
     void commIniMissingGroup();
     void commIniMissingFile();
+    void commIniWrittenBack();
     void startupReadsCommIni();
     void connectOnPtyThenRepairThenRelease();
     void portThatNeverOpensReleasedAfterThreeTicks();
@@ -257,6 +269,32 @@ void TestCommSpaces::commIniMissingFile()
     TestSpaces oSpaces;
     oSpaces.readCommConnect();
     QCOMPARE(oSpaces.getCommCount(), 0);
+}
+
+void TestCommSpaces::commIniWrittenBack()
+{
+    QVERIFY(QDir().mkpath("first") && QDir().mkpath("second"));
+    writeIni("first/comm.ini", "[ConnectHead]\nTotal=2\n"
+                               "[Connect1]\nCommType=1\nDevName=GPS\nDevPrimaryPos=1\nParm1=/dev/portal-none\nParm2=5\n"
+                               "[Connect2]\nCommType=2\nDevPrimaryPos=1\nParm1=127.0.0.1\nParm2=10110\nParm3=3\n");
+    TestSpaces oFirst;
+    oFirst.setEnvPath("first/");
+    oFirst.readCommConnect();
+    QCOMPARE(oFirst.getCommCount(), 2);
+    oFirst.autoAdjustPrimaryDevPos();
+    QCOMPARE(oFirst.primaryRoles(), (QList<int>{0, 1}));
+    oFirst.setEnvPath("second/");
+    oFirst.writeCommConnect();
+
+    TestSpaces oSecond;
+    oSecond.setEnvPath("second/");
+    oSecond.readCommConnect();
+    QCOMPARE(oSecond.getCommCount(), 2);
+    QCOMPARE(QString::fromStdString(oSecond.setupInfo(0)), QString("/dev/portal-none 4800"));
+    QCOMPARE(QString::fromStdString(oSecond.setupInfo(1)), QString("127.0.0.1 10110"));
+    QCOMPARE(oSecond.primaryRoles(), (QList<int>{0, 1}));
+    QSettings oWritten("second/comm.ini", QSettings::IniFormat);
+    QCOMPARE(oWritten.value("/Connect1/DevName").toString(), QString("GPS"));
 }
 
 void TestCommSpaces::startupReadsCommIni()
