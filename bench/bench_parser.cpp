@@ -69,6 +69,15 @@ std::string checkCorpus(const std::vector<Line>& lines)
     return std::string();
 }
 
+// Parser alone on the line copy, without the lock, the table preparation and the clock tick:
+// what the receive path adds on top of the library.
+inline int parseBare(const Line& line, char* buffer, I61162_Data_Structure* sentence)
+{
+    memcpy(buffer, line.text, line.length + 1);
+    return Parser(buffer, sentence);
+}
+
+template <int (*parse)(const Line&, char*, I61162_Data_Structure*)>
 void runCorpus(benchmark::State& state, const std::vector<Line>& lines)
 {
     const std::string problem = checkCorpus(lines);
@@ -82,7 +91,7 @@ void runCorpus(benchmark::State& state, const std::vector<Line>& lines)
     size_t next = 0;
     int64_t failures = 0;
     for (auto _ : state) {
-        const int result = parseLikeDevice(lines[next], buffer, &sentence);
+        const int result = parse(lines[next], buffer, &sentence);
         failures += result != I62_PARSE_OK && result != I62_PARSE_FRAGMENT_STORED;
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
@@ -97,24 +106,31 @@ void runCorpus(benchmark::State& state, const std::vector<Line>& lines)
 void BM_ParserSinglePartAis(benchmark::State& state)
 {
     static const std::vector<Line> lines = linesOf(kSingleAis);
-    runCorpus(state, lines);
+    runCorpus<parseLikeDevice>(state, lines);
+}
+
+void BM_ParserSinglePartAisBare(benchmark::State& state)
+{
+    static const std::vector<Line> lines = linesOf(kSingleAis);
+    runCorpus<parseBare>(state, lines);
 }
 
 void BM_ParserMixedAisAndGnss(benchmark::State& state)
 {
     static const std::vector<Line> lines = linesOf(kMixed);
-    runCorpus(state, lines);
+    runCorpus<parseLikeDevice>(state, lines);
 }
 
 void BM_ParserGnss(benchmark::State& state)
 {
     static const std::vector<Line> lines = linesOf(kGnss);
-    runCorpus(state, lines);
+    runCorpus<parseLikeDevice>(state, lines);
 }
 
 } // namespace
 
 BENCHMARK(BM_ParserSinglePartAis);
+BENCHMARK(BM_ParserSinglePartAisBare);
 BENCHMARK(BM_ParserMixedAisAndGnss);
 BENCHMARK(BM_ParserGnss);
 

@@ -4,7 +4,8 @@
 // exactly its size plus the three bytes of checksum headroom (so the sanitizer sees any write
 // past it). Before each line the station table is prepared as the sentence handler does; the
 // library is reset for every input and its clock advances 40 ms per line, so a run depends on
-// the input alone. Several lines per input exercise the multi-sentence assembly.
+// the input alone. Several lines per input exercise the multi-sentence assembly. Each line is
+// also given to the read-only checksum check that the device uses on its replies.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "sentence/AisMailboxes.h"
 #include "sentence/CpaTcpa.h"
+#include "sentence/FieldReaders.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryClock.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr size_t kMaxParsedLine = 199;  // line ending included
 constexpr size_t kHeadroom = 3;         // Parser may append "*FF"
+constexpr size_t kPackageChars = 200;   // the sentence handler's copy of a line
 
 uint64_t gMilliseconds = 0;
 uint64_t fuzzClock() { return gMilliseconds; }
@@ -56,6 +59,19 @@ void resetCodecs()
     MsgCodecInitial();
     ShipInitial();
     CpaInitial();
+}
+
+// The device checks its configuration replies (any line of the package's 200 characters)
+// without letting the library touch them: an exact-size buffer, read only.
+void checkReply(const uint8_t* text, size_t length)
+{
+    if (length > kPackageChars)
+        return;
+    std::unique_ptr<char[]> reply(new char[length + 1]);
+    memcpy(reply.get(), text, length);
+    reply[length] = 0;
+    std::lock_guard<std::mutex> lock(I62_LibraryLock());
+    I62_Check_CheckSum(reply.get());
 }
 
 void parseLine(const uint8_t* text, size_t length, uint64_t* lastSecond)
@@ -103,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (start < size) {
         const void* lf = memchr(data + start, '\n', size - start);
         const size_t end = lf ? static_cast<size_t>(static_cast<const uint8_t*>(lf) - data) + 1 : size;
+        checkReply(data + start, end - start);
         parseLine(data + start, end - start, &lastSecond);
         start = end;
     }
