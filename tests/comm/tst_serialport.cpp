@@ -1,15 +1,13 @@
 // The serial transport on a pseudo-terminal made by the test, and its error handling.
 
 #include "PtyPair.h"
+#include "TestLog.h"
 
 #include "comm/SerialPort.h"
 #include "foundation/SysDebug.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -64,32 +62,19 @@ private slots:
     void onError_data();
     void onError();
     void profileRoundTrip();
+    void dumpsFollowTheDebugMask();
 
 private:
     QString logText();
-    QTemporaryDir oDir;
 };
 
 void TestSerialPort::initTestCase()
 {
-    // The log is switched on by this file before its first use; "FC" writes every line
-    // through at once, so the test can read it.
-    QVERIFY(oDir.isValid());
-    QVERIFY(QDir::setCurrent(oDir.path()));
-    QFile oFile("logger.log");
-    QVERIFY(oFile.open(QIODevice::WriteOnly));
-    oFile.write("record60 FC\r\n");
-    oFile.close();
+    QVERIFY(TestLog::enableInTempDir());
     QVERIFY(sysLog()->getEnable());
 }
 
-QString TestSerialPort::logText()
-{
-    QFile oFile("logger.log");
-    if (!oFile.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(oFile.readAll());
-}
+QString TestSerialPort::logText() { return TestLog::text(); }
 
 void TestSerialPort::receivesWholeLines()
 {
@@ -243,6 +228,30 @@ void TestSerialPort::profileRoundTrip()
     QCOMPARE(oProfile.oSerial.iBaudIndex, 5);
     QCOMPARE(oProfile.oDebug.iDebugMsgOut, 2);
     QVERIFY(oProfile.oSetting.bActive);
+}
+
+void TestSerialPort::dumpsFollowTheDebugMask()
+{
+    auto poPort = makePort("/dev/portal-no-such-port", 2);
+    poPort->timerSetup(false);
+    COMM::SDebugConfig oDebug;
+    oDebug.iDebugMsgOut = COMM::DEBUG_OUT_TX_PACKAGE;
+    poPort->setDebugConfig(oDebug);
+    poPort->appendTxPackageToQ(package("AT"));
+    const int iBefore = logText().size();
+    poPort->onTxDataTimer();
+    QVERIFY2(logText().mid(iBefore).contains("failed to send 41 54 "), qPrintable(logText().mid(iBefore)));
+
+    // Received command chunks are dumped with bit 0 only.
+    poPort->setRawDataType(COMM::RAWDATA_TYPE_COMMAND);
+    const int iQuiet = logText().size();
+    poPort->rxPackageProc("\x01\x02", false);
+    QVERIFY(!logText().mid(iQuiet).contains("receive"));
+    oDebug.iDebugMsgOut = COMM::DEBUG_OUT_RX_COMMAND;
+    poPort->setDebugConfig(oDebug);
+    poPort->rxPackageProc("\x01\x02", false);
+    QVERIFY(logText().mid(iQuiet).contains("receive 01 02 "));
+    QCOMPARE(poPort->getRawDataHandle()->cmdDataCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)
