@@ -146,22 +146,28 @@ void CAbstractSysDebug::logFileMsgWrite(const std::string& strLine, bool bAddCrL
         closeLogFile();
 }
 
-void CAbstractSysDebug::writeLevelLine(char cCode, DEBUG_MSG_LEVEL eLevel, const char* pszFunction,
-                                       int iLine, const char* pszFormat, va_list vaArgs)
+SDebugMsgData CAbstractSysDebug::formatRecord(char cCode, const char* pszFunction, int iLine, short sDepth,
+                                              DEBUG_MSG_LEVEL eLevel, const char* pszFormat, va_list vaArgs)
 {
-    QMutexLocker oLock(&logMutex);
     std::vsnprintf(szFormatBuf, sizeof(szFormatBuf), pszFormat ? pszFormat : "", vaArgs);
 
     SDebugMsgData oMsg;
     oMsg.cCode = cCode;
     oMsg.strFunction = pszFunction ? pszFunction : "";
     oMsg.iLine = iLine;
-    oMsg.sDepth = 0;
+    oMsg.sDepth = sDepth;
     oMsg.eLevel = eLevel;
     oMsg.llStartMs = Portal::Time::Clock();
     oMsg.llDurationMs = 0;
     oMsg.strText = szFormatBuf;
+    return oMsg;
+}
 
+void CAbstractSysDebug::writeLevelLine(char cCode, DEBUG_MSG_LEVEL eLevel, const char* pszFunction,
+                                       int iLine, const char* pszFormat, va_list vaArgs)
+{
+    QMutexLocker oLock(&logMutex);
+    SDebugMsgData oMsg = formatRecord(cCode, pszFunction, iLine, 0, eLevel, pszFormat, vaArgs);
     const std::string strLine = PrintMsg(oMsg);
     logFileMsgWrite(strLine, true);
 }
@@ -189,16 +195,8 @@ void CAbstractSysDebug::stack(const char* pszFunction, int iLine, short sDepth, 
     QMutexLocker oLock(&logMutex);
     va_list vaArgs;
     va_start(vaArgs, pszFormat);
-    std::vsnprintf(szFormatBuf, sizeof(szFormatBuf), pszFormat ? pszFormat : "", vaArgs);
+    SDebugMsgData oMsg = formatRecord(' ', pszFunction, iLine, sDepth, DEBUG_MSG_NONE, pszFormat, vaArgs);
     va_end(vaArgs);
-
-    SDebugMsgData oMsg;
-    oMsg.strFunction = pszFunction ? pszFunction : "";
-    oMsg.iLine = iLine;
-    oMsg.sDepth = sDepth;
-    oMsg.eLevel = DEBUG_MSG_NONE;
-    oMsg.llStartMs = Portal::Time::Clock();
-    oMsg.strText = szFormatBuf;
     writeStackLine(oMsg, true);
 }
 
@@ -208,16 +206,8 @@ void CAbstractSysDebug::stackException(const char* pszFunction, int iLine, DEBUG
     QMutexLocker oLock(&logMutex);
     va_list vaArgs;
     va_start(vaArgs, pszFormat);
-    std::vsnprintf(szFormatBuf, sizeof(szFormatBuf), pszFormat ? pszFormat : "", vaArgs);
+    SDebugMsgData oMsg = formatRecord(' ', pszFunction, iLine, sCallDepth, eLevel, pszFormat, vaArgs);
     va_end(vaArgs);
-
-    SDebugMsgData oMsg;
-    oMsg.strFunction = pszFunction ? pszFunction : "";
-    oMsg.iLine = iLine;
-    oMsg.sDepth = sCallDepth;
-    oMsg.eLevel = eLevel;
-    oMsg.llStartMs = Portal::Time::Clock();
-    oMsg.strText = szFormatBuf;
     writeStackLine(oMsg, false);
 }
 

@@ -110,6 +110,9 @@ protected:
     bool logFileHeadRead();
     void closeLogFile();
 
+    // Formats the message into szFormatBuf and fills a record of it.
+    SDebugMsgData formatRecord(char cCode, const char* pszFunction, int iLine, short sDepth,
+                               DEBUG_MSG_LEVEL eLevel, const char* pszFormat, va_list vaArgs);
     void writeLevelLine(char cCode, DEBUG_MSG_LEVEL eLevel, const char* pszFunction, int iLine,
                         const char* pszFormat, va_list vaArgs);
     void writeStackLine(SDebugMsgData& oMsg, bool bStackEntry);
