@@ -45,6 +45,20 @@ SPosParts splitPosition(double dValue)
     return oParts;
 }
 
+// "--" for the coordinate's not-available value, else formatStrPos with the hemisphere of
+// its sign.
+void formatStrCoordinate(char* pszOut, double dValue, double dNotAvailable, char cPositive, char cNegative,
+                         Unit::WORLD_POS_FORMAT eFormat, bool bFixedWidth)
+{
+    if (!pszOut)
+        return;
+    if (dValue == dNotAvailable) {
+        std::snprintf(pszOut, POS_TEXT_SIZE, "--");
+        return;
+    }
+    formatStrPos(pszOut, dValue, dValue >= 0.0 ? cPositive : cNegative, eFormat, bFixedWidth);
+}
+
 } // namespace
 
 void formatStrID(char* pszOut, unsigned uId, char cWidth)
@@ -88,24 +102,12 @@ void formatStrLatLon(char* pszLatOut, char* pszLonOut, double dLat, double dLon,
 
 void formatStrLat(char* pszOut, double dLat, Unit::WORLD_POS_FORMAT eFormat, bool bFixedWidth)
 {
-    if (!pszOut)
-        return;
-    if (dLat == 91.0) {
-        std::snprintf(pszOut, POS_TEXT_SIZE, "--");
-        return;
-    }
-    formatStrPos(pszOut, dLat, dLat >= 0.0 ? 'N' : 'S', eFormat, bFixedWidth);
+    formatStrCoordinate(pszOut, dLat, 91.0, 'N', 'S', eFormat, bFixedWidth);
 }
 
 void formatStrLon(char* pszOut, double dLon, Unit::WORLD_POS_FORMAT eFormat, bool bFixedWidth)
 {
-    if (!pszOut)
-        return;
-    if (dLon == 181.0) {
-        std::snprintf(pszOut, POS_TEXT_SIZE, "--");
-        return;
-    }
-    formatStrPos(pszOut, dLon, dLon >= 0.0 ? 'E' : 'W', eFormat, bFixedWidth);
+    formatStrCoordinate(pszOut, dLon, 181.0, 'E', 'W', eFormat, bFixedWidth);
 }
 
 void formatStrPos(char* pszOut, double dValue, char cHemisphere, Unit::WORLD_POS_FORMAT eFormat,
