@@ -1,5 +1,6 @@
 #include "foundation/NewMath.h"
 
+#include <climits>
 #include <cmath>
 
 namespace Portal {
@@ -29,9 +30,20 @@ bool exactQuarterTurn(float fDegree, float* pfSin, float* pfCos)
 
 } // namespace
 
+int TruncToInt(double dValue)
+{
+    if (std::isnan(dValue))
+        return 0;
+    if (dValue >= double(INT_MAX))
+        return INT_MAX;
+    if (dValue <= double(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(dValue);
+}
+
 int RoundHalfUp(double dValue)
 {
-    return static_cast<int>(std::floor(dValue + 0.5));
+    return TruncToInt(std::floor(dValue + 0.5));
 }
 
 int NormaliseDegree(int iDegree)

@@ -8,7 +8,10 @@ namespace Math {
 // Degrees to radians with the shortened constant the system uses everywhere.
 constexpr double DEG_TO_RAD = 0.0174532925;
 
-// Rounds halves up: R(-2.5) is -2.
+// Truncates toward zero; NaN gives 0 and values beyond int are held to its limits, so the
+// conversion is never undefined.
+int TruncToInt(double dValue);
+// Rounds halves up: R(-2.5) is -2. Held to int as TruncToInt.
 int RoundHalfUp(double dValue);
 // A degree brought into 0..359.
 int NormaliseDegree(int iDegree);

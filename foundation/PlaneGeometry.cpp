@@ -1,7 +1,6 @@
 #include "foundation/PlaneGeometry.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "foundation/NewMath.h"
@@ -12,18 +11,6 @@ namespace {
 
 constexpr double RAD_TO_DEG = 57.295779513;
 constexpr double POLY_EPS = 1e-8;
-
-// Truncation toward zero that stays defined for values beyond int (and NaN).
-int truncToInt(double dValue)
-{
-    if (!(dValue == dValue))
-        return 0;
-    if (dValue >= double(INT_MAX))
-        return INT_MAX;
-    if (dValue <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(dValue);
-}
 
 int regionOf(const Unit::SPointC2dI& oPt, int iWidth, int iHeight)
 {
@@ -151,6 +138,35 @@ int ptInLine(const P* poP, const P& a, const P& b)
     return xc > p.x ? 0 : -1;
 }
 
+// Sine and cosine of a symbol's turn and its half length k in whole pixels.
+struct SSymbolTurn
+{
+    double s = 0.0;
+    double c = 1.0;
+    double k = 0.0;
+};
+
+SSymbolTurn symbolTurn(float fDegree, float fLength, float fScale, int iFactor)
+{
+    float fSin = 0.0f, fCos = 1.0f;
+    Portal::Math::NewMath::calSinCosTheta(&fSin, &fCos, fDegree);
+    SSymbolTurn oTurn;
+    oTurn.s = fSin;
+    oTurn.c = fCos;
+    oTurn.k = Portal::Math::TruncToInt(double(iFactor) * fLength * fScale * 0.5);
+    return oTurn;
+}
+
+// The view centre minus the truncated offsets, computed so that no int overflows.
+Unit::SPointC2dI centreMinus(const Unit::SPointC2dI& oSize, double dOffsetX, double dOffsetY)
+{
+    using Portal::Math::TruncToInt;
+    Unit::SPointC2dI oOut;
+    oOut.iX = TruncToInt(double(oSize.iX / 2) - TruncToInt(dOffsetX));
+    oOut.iY = TruncToInt(double(oSize.iY / 2) - TruncToInt(dOffsetY));
+    return oOut;
+}
+
 } // namespace
 
 float Cal2PointsAngleTri(double dX1, double dY1, double dX2, double dY2)
@@ -204,25 +220,15 @@ double AreaTriangle(double dX1, double dY1, double dX2, double dY2, double dX0, 
 Unit::SPointC2dI CalPointCenterOrigen(const Unit::SPointC2dI& oSize, float fDegree, float fLength, float fScale,
                                       int iFactor)
 {
-    float s = 0.0f, c = 1.0f;
-    Portal::Math::NewMath::calSinCosTheta(&s, &c, fDegree);
-    const int k = truncToInt(double(iFactor) * fLength * fScale * 0.5);
-    Unit::SPointC2dI oOut;
-    oOut.iX = oSize.iX / 2 - truncToInt(5.0 * s + double(k) * c);
-    oOut.iY = oSize.iY / 2 - truncToInt(double(k) * s - 5.0 * c);
-    return oOut;
+    const SSymbolTurn oTurn = symbolTurn(fDegree, fLength, fScale, iFactor);
+    return centreMinus(oSize, 5.0 * oTurn.s + oTurn.k * oTurn.c, oTurn.k * oTurn.s - 5.0 * oTurn.c);
 }
 
 Unit::SPointC2dI CalLineCenterOrigen(const Unit::SPointC2dI& oSize, float fDegree, float fLength, float fScale,
                                      int iFactor)
 {
-    float s = 0.0f, c = 1.0f;
-    Portal::Math::NewMath::calSinCosTheta(&s, &c, fDegree);
-    const int k = truncToInt(double(iFactor) * fLength * fScale * 0.5);
-    Unit::SPointC2dI oOut;
-    oOut.iX = oSize.iX / 2 - truncToInt(double(k) * c - 16.0 * s);
-    oOut.iY = oSize.iY / 2 - truncToInt(16.0 * c + double(k) * s);
-    return oOut;
+    const SSymbolTurn oTurn = symbolTurn(fDegree, fLength, fScale, iFactor);
+    return centreMinus(oSize, oTurn.k * oTurn.c - 16.0 * oTurn.s, 16.0 * oTurn.c + oTurn.k * oTurn.s);
 }
 
 void InitialNumValueLL(double* pdRange)

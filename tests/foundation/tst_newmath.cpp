@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 
 #include "foundation/NewMath.h"
@@ -35,6 +36,10 @@ void TestNewMath::roundHalfUp_data()
     QTest::newRow("-2.5") << -2.5 << -2;
     QTest::newRow("-2.6") << -2.6 << -3;
     QTest::newRow("0.49") << 0.49 << 0;
+    // Beyond int, or not a number, the result is held instead of undefined.
+    QTest::newRow("NaN") << std::nan("") << 0;
+    QTest::newRow("1e300") << 1e300 << INT_MAX;
+    QTest::newRow("-1e300") << -1e300 << INT_MIN;
 }
 
 void TestNewMath::roundHalfUp()

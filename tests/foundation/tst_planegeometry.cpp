@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -108,6 +109,9 @@ void TestPlaneGeometry::symbolOrigins()
     // Huge sizes do not overflow the conversion.
     oPt = CalPointCenterOrigen(oSize, 0.0f, 3e38f, 3e38f, 1000);
     QCOMPARE(oPt.iY, 55 - 0);
+    // A far-off centre minus a huge offset is held to int rather than overflowing.
+    oPt = CalPointCenterOrigen(Unit::SPointC2dI{-2000000000, 100}, 0.0f, 3e38f, 3e38f, 1000);
+    QCOMPARE(oPt.iX, INT_MIN);
 }
 
 void TestPlaneGeometry::extents()
