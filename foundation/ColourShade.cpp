@@ -80,6 +80,17 @@ unsigned hexOfRgb(const RGB_DATA& oRgb)
     return (unsigned(oRgb.r) << 16) | (unsigned(oRgb.g) << 8) | unsigned(oRgb.b);
 }
 
+// Output words hold their first byte (red or hue) in the lowest byte.
+uint32_t packBytes(uint8_t uByte0, uint8_t uByte1, uint8_t uByte2, uint8_t uByte3)
+{
+    return uint32_t(uByte0) | (uint32_t(uByte1) << 8) | (uint32_t(uByte2) << 16) | (uint32_t(uByte3) << 24);
+}
+
+uint8_t byteOf(uint32_t uWord, int iByte)
+{
+    return static_cast<uint8_t>(uWord >> (8 * iByte));
+}
+
 } // namespace
 
 CColor::CColor() = default;
@@ -194,30 +205,30 @@ RGB_DATA CColor::convtHSV2RGB(const HSV_DATA& oHsv)
 
 uint32_t CColor::packRGB(const RGB_DATA& oRgb)
 {
-    return uint32_t(oRgb.r) | (uint32_t(oRgb.g) << 8) | (uint32_t(oRgb.b) << 16) | (uint32_t(oRgb.a) << 24);
+    return packBytes(oRgb.r, oRgb.g, oRgb.b, oRgb.a);
 }
 
 RGB_DATA CColor::unpackRGB(uint32_t uWord)
 {
     RGB_DATA oRgb;
-    oRgb.r = static_cast<uint8_t>(uWord);
-    oRgb.g = static_cast<uint8_t>(uWord >> 8);
-    oRgb.b = static_cast<uint8_t>(uWord >> 16);
-    oRgb.a = static_cast<uint8_t>(uWord >> 24);
+    oRgb.r = byteOf(uWord, 0);
+    oRgb.g = byteOf(uWord, 1);
+    oRgb.b = byteOf(uWord, 2);
+    oRgb.a = byteOf(uWord, 3);
     return oRgb;
 }
 
 uint32_t CColor::packHSV(const HSV_DATA& oHsv)
 {
-    return uint32_t(oHsv.h) | (uint32_t(oHsv.s) << 8) | (uint32_t(oHsv.v) << 16) | (uint32_t(oHsv.a) << 24);
+    return packBytes(oHsv.h, oHsv.s, oHsv.v, oHsv.a);
 }
 
 HSV_DATA CColor::unpackHSV(uint32_t uWord)
 {
     HSV_DATA oHsv;
-    oHsv.h = static_cast<uint8_t>(uWord);
-    oHsv.s = static_cast<uint8_t>(uWord >> 8);
-    oHsv.v = static_cast<uint8_t>(uWord >> 16);
-    oHsv.a = static_cast<uint8_t>(uWord >> 24);
+    oHsv.h = byteOf(uWord, 0);
+    oHsv.s = byteOf(uWord, 1);
+    oHsv.v = byteOf(uWord, 2);
+    oHsv.a = byteOf(uWord, 3);
     return oHsv;
 }
