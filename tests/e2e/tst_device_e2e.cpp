@@ -1,0 +1,477 @@
+// The device side end to end: the facade on its worker thread against the simulated
+// transponder over a real pseudo-terminal.
+#include "E2eRig.h"
+
+#include "tools/simtransponder/SimAisEncoder.h"
+
+#include "device/WiFiScope.h"
+#include "sensor/SensorInfo.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace WiFiScope;
+
+namespace {
+const char* const kSetupKey = "salty-dog-99";
+const char* const kFactoryKey = "tide4321harbour";
+
+Sim::SSimOptions QuietOptions()
+{
+    Sim::SSimOptions o;
+    o.bGnss = false;
+    o.bAisTargets = false;
+    o.iOwnVdoPeriodMs = 0;
+    return o;
+}
+
+QStringList Lines(const std::vector<std::string>& v)
+{
+    QStringList lst;
+    for (const std::string& s : v) lst << QString::fromStdString(s);
+    return lst;
+}
+
+template <size_t N> void Copy(char (&cDst)[N], const char* pSrc)
+{
+    std::strncpy(cDst, pSrc, N - 1);
+    cDst[N - 1] = '\0';
+}
+
+QByteArray LogText()
+{
+    QFile oLog("logger.log");
+    return oLog.open(QIODevice::ReadOnly) ? oLog.readAll() : QByteArray();
+}
+
+bool WaitFor(const std::function<bool()>& fn, int iMs) { return QTest::qWaitFor(fn, iMs); }
+} // namespace
+
+class TstDeviceE2e : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CE2eRig> poRig;
+
+    CE2eRig& rig(const Sim::SSimOptions& oOptions = QuietOptions())
+    {
+        poRig.reset(new CE2eRig(oOptions));
+        if (!poRig->start()) qFatal("the rig did not start");
+        return *poRig;
+    }
+
+    static bool enterWiFi(CE2eRig& r)
+    {
+        for (int i = 0; i < 5; ++i) {
+            r.manage().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+            if (WaitFor([&] {
+                    return r.handle().getWiFiMode() == WIFI_SYS_MODE_CONFIG &&
+                           r.device().getRawDataType() == COMM::RAWDATA_TYPE_WIFI_MESSAGE;
+                }, 1000))
+                return true;
+        }
+        return false;
+    }
+
+    static bool leaveWiFi(CE2eRig& r)
+    {
+        r.device().switchRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
+        r.manage().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NORMAL);
+        return WaitFor([&] { return r.handle().getWiFiMode() == WIFI_SYS_MODE_NORMAL; }, 2000);
+    }
+
+    static void compareWiFiData(const SWiFiData& d, const Sim::SSimWiFiSettings& s)
+    {
+        QCOMPARE(d.bWlanEnable, s.bWlanEnable);
+        QCOMPARE(d.iOpMode, s.iOpMode);
+        QCOMPARE(QString(d.sAp.cSsid), QString::fromStdString(s.strSsid));
+        QCOMPARE(QString(d.sAp.cSecMode), QString::fromStdString(s.strSecMode));
+        QCOMPARE(QString(d.sAp.cKey), QString::fromStdString(s.strKey));
+        QCOMPARE(QString(d.sAp.cIp), QString::fromStdString(s.strIp));
+        QCOMPARE(QString(d.sAp.cMask), QString::fromStdString(s.strMask));
+        QCOMPARE(d.sAp.iTcpPort, s.iTcpPort);
+        QCOMPARE(d.sAp.iChannel, s.iChannel);
+        QCOMPARE(QString(d.cVersion), QString::fromStdString(s.strVersion));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The debug log is on for the whole run, so that the key checks below have a log to read.
+        QFile oLog("logger.log");
+        QVERIFY(oLog.open(QIODevice::WriteOnly));
+        oLog.write("record7f FC\n"); // FC: every line reaches the file at once
+    }
+
+    void cleanup() { poRig.reset(); }
+
+    void sendCommandNeedsAConnectedLink()
+    {
+        CE2eRig& r = rig();
+        const std::string strQuery = WindowSentence("$PZEK,Q,CFG,8117,,,");
+        QVERIFY(!r.manage().sendCommand(strQuery.c_str(), static_cast<int>(strQuery.size())));
+        QVERIFY(!r.device().sendCommand("AT+VER", nullptr));
+        QVERIFY(r.connectDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(r.device().isConnected(), 3000);
+        QVERIFY(r.manage().sendCommand(strQuery.c_str(), static_cast<int>(strQuery.size())));
+        const std::string strLong(513, 'x');
+        QVERIFY(!r.manage().sendCommand(strLong.c_str(), 513));
+        QVERIFY(!r.device().sendCommand(std::string(511, 'y'), nullptr));
+        QVERIFY(r.sim().waitForReceived("$PZEK,Q,CFG,8117", 2000));
+        QTest::qWait(300);
+        QCOMPARE(Lines(r.sim().receivedLines()), QStringList{QString::fromStdString(strQuery)});
+    }
+
+    void connectIdentifiesTheDevice()
+    {
+        CE2eRig& r = rig();
+        QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
+        r.setDetectionTick(true);
+        QElapsedTimer oTime;
+        oTime.start();
+        QVERIFY(r.connectDevice());
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().getDevDetectState(), COMM_KELV_DEV_DETECTING, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED, 7000);
+        QVERIFY(oTime.elapsed() < 7000);
+        QCOMPARE(r.savedSignals(), 1);
+
+        const Sim::SSimDeviceState s = r.sim().deviceState();
+        const CSensorConfig c = r.handle().copyRxConfig();
+        QCOMPARE(c.iMmsi, static_cast<int>(s.uMmsi));
+        QVERIFY(c.bMmsiValid);
+        QCOMPARE(QString(c.cShipName), QString::fromStdString(s.strName));
+        QCOMPARE(QString(c.cCallSign), QString::fromStdString(s.strCallSign));
+        QCOMPARE(c.iShipType, s.iShipType);
+        QCOMPARE(c.iDimA, s.iDimA);
+        QCOMPARE(c.iDimB, s.iDimB);
+        QCOMPARE(c.iDimC, s.iDimC);
+        QCOMPARE(c.iDimD, s.iDimD);
+        QCOMPARE(QString(c.cSerialNumber), QString::fromStdString(s.strSerial));
+        QCOMPARE(QString(c.cFirmware), QString::fromStdString(s.strFirmware));
+        QCOMPARE(QString(c.cFwVersion), QString::fromStdString(s.strFwVersion));
+        QCOMPARE(c.cDscMonitor[0], s.cDscMonitor);
+        QCOMPARE(c.iWiFiModule, 2);
+        QVERIFY(c.bGpsOn && c.bGpsOn2);
+        QCOMPARE(c.iGpsReportInterval, s.iGpsRi);
+        QCOMPARE(c.iGpsNav5DynModel, s.iGpsDynModel);
+        QCOMPARE(c.iMultipleBaudRate, s.iMultipleBaudRate);
+        QVERIFY(c.bAlrSentence);
+        QCOMPARE(c.iNmea1OutBaud, 38400);
+        QCOMPARE(c.iNmea1InBaud, 38400);
+        QCOMPARE(c.iNmea2OutBaud, 9600);
+        QCOMPARE(c.iNmea2InBaud, 4800);
+        QCOMPARE(c.iStatus[1], 1);
+        QCOMPARE(c.iStatus[2], 0);
+        QCOMPARE(c.iStatus[3], 0);
+        QCOMPARE(c.iStatus[4], 0);
+
+        // What the device link sent, byte for byte: the window's sentences as they stand.
+        const QStringList lstExpected{"$PZEK,Q,CFG,8117,,,*18\r\n", "$PZEK,Q,CFG,108,,,*2E\r\n",
+                                      "$PZEK,Q,CFG,183,,,*2D\r\n", "$PTST,,,,,16*28\r\n"};
+        QCOMPARE(Lines(r.sim().receivedLines()).mid(0, 4), lstExpected);
+        QCOMPARE(r.fullQueries(), 1);
+    }
+
+    void withoutReportEndTheQueryRepeats()
+    {
+        Sim::SSimOptions o = QuietOptions();
+        o.oFaults.bNoReportEnd = true;
+        CE2eRig& r = rig(o);
+        r.setDetectionTick(true);
+        QVERIFY(r.connectDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(r.sim().reportsSent() >= 2, 9000);
+        QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_DETECTING);
+        QCOMPARE(QString(r.handle().copyRxConfig().cShipName), QString("MORNING TIDE"));
+        QVERIFY(r.fullQueries() >= 2);
+    }
+
+    void programDeviceChangesTheNextReport_data()
+    {
+        QTest::addColumn<bool>("mmsiProgrammed");
+        QTest::newRow("MMSI programmed") << true;
+        QTest::newRow("no MMSI yet") << false;
+    }
+    void programDeviceChangesTheNextReport()
+    {
+        QFETCH(bool, mmsiProgrammed);
+        Sim::SSimOptions o = QuietOptions();
+        if (!mmsiProgrammed) o.oDevice.uMmsi = 0;
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify());
+        QCOMPARE(r.handle().copyRxConfig().bMmsiValid, mmsiProgrammed);
+        r.sim().clearReceived();
+
+        // The window's Program Device sentences, in its order.
+        std::vector<std::string> vBodies;
+        vBodies.push_back("$ECSSD," + WindowEscaped("DL,42") + "," + WindowEscaped("SEA~WOLF, II") + ",12,3,4,1,,");
+        if (!mmsiProgrammed) vBodies.push_back("$PMID,244123456,");
+        vBodies.push_back("$ECVSD,52,,,,,,,,");
+        vBodies.push_back("$PDBG,101,0,50,0,51,5,703,5,");
+        vBodies.push_back("$PZEK,C,CFG,108,6,1,");
+        vBodies.push_back("$PDBG,42,5,40,6,39,2,38,2,");
+        for (const std::string& strBody : vBodies) QVERIFY(r.sendSentence(strBody));
+        QVERIFY(r.sendFullQuery());
+
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iShipType, 52, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.sim().reportsSent() >= 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString(r.handle().copyRxConfig().cCallSign), QString("DL,42"), 3000);
+        const CSensorConfig c = r.handle().copyRxConfig();
+        QCOMPARE(QString(c.cShipName), QString("SEA~WOLF, II"));
+        QCOMPARE(c.iDimA, 12);
+        QCOMPARE(c.iDimD, 1);
+        QCOMPARE(c.cDscMonitor[0], '0');
+        QCOMPARE(c.iGpsReportInterval, 5);
+        QCOMPARE(c.iGpsNav5DynModel, 5);
+        QCOMPARE(c.iMmsi, mmsiProgrammed ? 211555001 : 244123456);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.handle().copyRxConfig().bAlrSentence, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iNmea1OutBaud, 9600, 2000);
+        QCOMPARE(r.handle().copyRxConfig().iNmea1InBaud, 4800);
+        QCOMPARE(r.handle().copyRxConfig().iNmea2OutBaud, 38400);
+
+        QStringList lstExpected;
+        for (const std::string& strBody : vBodies) lstExpected << QString::fromStdString(WindowSentence(strBody));
+        QCOMPARE(Lines(r.sim().receivedLines()).mid(0, lstExpected.size()), lstExpected);
+    }
+
+    void shortQueryUpdatesTheStatus()
+    {
+        CE2eRig& r = rig();
+        QVERIFY(r.connectAndIdentify());
+        Sim::SSimDeviceState s = r.sim().deviceState();
+        s.iStatus[1] = 0;
+        s.iStatus[2] = 1;
+        s.iStatus[4] = 1;
+        r.sim().setDeviceState(s);
+        QVERIFY(r.sendSentence("$PZEK,Q,CFG,8117,,,"));
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iStatus[2], 1, 2000);
+        const CSensorConfig c = r.handle().copyRxConfig();
+        QCOMPARE(c.iStatus[1], 0);
+        QCOMPARE(c.iStatus[3], 0);
+        QCOMPARE(c.iStatus[4], 1);
+    }
+
+    void gnssAndAisFillTheModel()
+    {
+        Sim::SSimOptions o;
+        o.iOwnVdoPeriodMs = 800;
+        o.iTargetPeriodMs = 900;
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify());
+        QTRY_VERIFY_WITH_TIMEOUT(r.device().getGpsInfo().copyGpsData().bPosValid, 4000);
+        const SensorScope::CGpsData g = r.device().getGpsInfo().copyGpsData();
+        QVERIFY(qAbs(g.dLatitude - o.dOwnLat) < 0.02);
+        QVERIFY(qAbs(g.dLongitude - o.dOwnLon) < 0.02);
+        QTRY_COMPARE_WITH_TIMEOUT(int(r.device().getGpsInfo().copyGpsData().gsvLast.cCount), 12, 3000);
+
+        auto hasTargets = [&] {
+            SensorScope::Target::CSensorInfo* p = r.device().getSensorInfo();
+            QMutexLocker oLock(p->getMutex());
+            const auto& m = p->getTargets();
+            return m.count(211700123) && m.count(211800456) && m.count(219900789) && p->getOwnStation() != nullptr;
+        };
+        QVERIFY(WaitFor(hasTargets, 5000));
+        {
+            SensorScope::Target::CSensorInfo* p = r.device().getSensorInfo();
+            QMutexLocker oLock(p->getMutex());
+            QVERIFY(!p->getTargets().count(211555001)); // the own station is no target
+        }
+        r.handle().updateDiagnosticsData();
+        const CDiagnostics d = r.handle().getDiagnostics();
+        QVERIFY(d.bGpsFix);
+        QVERIFY(d.uRxCount[0] + d.uRxCount[1] > 0);
+        QVERIFY(d.uTxCount[0] + d.uTxCount[1] > 0);
+    }
+
+    void wifiJobs_data()
+    {
+        QTest::addColumn<int>("knob");
+        QTest::newRow("one write per answer") << 0;
+        QTest::newRow("split query answers") << 1;
+        QTest::newRow("merged apply answers") << 2;
+        QTest::newRow("refused version query") << 3;
+    }
+    void wifiJobs()
+    {
+        QFETCH(int, knob);
+        Sim::SSimOptions o = QuietOptions();
+        o.bGnss = true; // ordinary traffic around the Wi-Fi mode
+        o.oFaults.bSplitQueryAnswer = knob == 1;
+        o.oFaults.bMergeApplyAnswer = knob == 2;
+        if (knob == 3) o.oFaults.setErrCommands = {"AT+VER"};
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify());
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL, 2000);
+        r.sim().clearReceived();
+        QVERIFY(enterWiFi(r));
+        QVERIFY(r.sim().inWiFiMode());
+        QCOMPARE(QString::fromStdString(r.sim().receivedLines().front()), QString("$PDBG,163,1,,,,,,*14\r\n"));
+        QTest::qWait(200);
+        r.sim().clearReceived();
+
+        CWiFiConfig& w = r.device().getWiFiConfig();
+        w.clearRespStatus();
+        r.manage().sendWiFiBasicInfoQueryCmd();
+        const QStringList lstQuery{"AT+WLANEN\n", "AT+OPMODE\n", "AT+APSSID\n", "AT+SECMODE\n", "AT+PSK\n",
+                                   "AT+SYSIPSET\n", "AT+TCPPORT\n", "AT+APCHAN\n", "AT+VER\n"};
+        if (knob == 3) {
+            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bAnswered[WIFI_AT_APCHAN], 6000);
+            QTest::qWait(500);
+            QVERIFY(!w.isQueryDataReady());
+            QVERIFY(!w.copyRespStatus().bAnswered[WIFI_AT_VER]);
+            QCOMPARE(Lines(r.sim().receivedLines()), lstQuery);
+            QTRY_VERIFY_WITH_TIMEOUT(LogText().contains("+err answers"), 2000);
+            // The module answers a refusal with a bare "+err" line, without an echo, so the
+            // command it answers must come from what the link sent last.
+            QEXPECT_FAIL("", "a bare +err is logged as answering no command", Continue);
+            QVERIFY2(LogText().contains("+err answers AT+VER"), "a refusal is logged with its command");
+            return; // without its "+ok" the link holds the next package for 20 s
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w.isQueryDataReady(), 6000);
+        compareWiFiData(w.copyWiFiData(), r.sim().wifiSettings());
+        QCOMPARE(Lines(r.sim().receivedLines()), lstQuery);
+
+        // Access-point setup, then the re-query without leaving.
+        r.sim().clearReceived();
+        w.clearRespStatus();
+        SAPData oAp;
+        Copy(oAp.cSsid, "HARBOUR NET");
+        Copy(oAp.cIp, "10.0.0.1");
+        Copy(oAp.cMask, "255.0.0.0");
+        oAp.iTcpPort = 4001;
+        oAp.iChannel = 6;
+        Copy(oAp.cSecMode, "WPA2-PSK");
+        Copy(oAp.cKey, kSetupKey);
+        r.device().sendWiFiCfgCmd(&oAp);
+        QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bApplied[WIFI_AT_WAPPLY], 6000);
+        QCOMPARE(Lines(r.sim().receivedLines()),
+                 (QStringList{"AT+APSSID=HARBOUR NET\n", "AT+APCHAN=6\n", "AT+SYSIPSET=10.0.0.1,255.0.0.0\n",
+                              "AT+TCPPORT=4001\n", "AT+SECMODE=WPA2-PSK\n", QString("AT+PSK=2,") + kSetupKey + "\n",
+                              "AT+WAPPLY\n"}));
+        QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strKey), QString(kSetupKey));
+        w.clearRespStatus();
+        r.manage().sendWiFiBasicInfoQueryCmd();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isQueryDataReady(), 6000);
+        compareWiFiData(w.copyWiFiData(), r.sim().wifiSettings());
+        QCOMPARE(QString(w.copyWiFiData().sAp.cSsid), QString("HARBOUR NET"));
+
+        if (knob == 0) {
+            // Mode control: client mode with its DHCP client.
+            r.sim().clearReceived();
+            w.clearRespStatus();
+            r.device().sendWiFiModeCtrlCmd(true, WIFI_OPERATION_MODE_CLIENT);
+            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bApplied[WIFI_AT_WAPPLY], 6000);
+            QVERIFY(w.copyRespStatus().bApplied[WIFI_AT_SYSAPPLY]);
+            QCOMPARE(Lines(r.sim().receivedLines()),
+                     (QStringList{"AT+WLANEN=1\n", "AT+DHCPCEN=1\n", "AT+DHCPDEN=0\n", "AT+OPMODE=1\n", "AT+SYSAPPLY\n",
+                                  "AT+WAPPLY\n"}));
+            QCOMPARE(r.sim().wifiSettings().iOpMode, 1);
+            QVERIFY(r.sim().wifiSettings().bDhcpClient);
+
+            // Factory reset: acknowledged by the module's "entering learning state".
+            r.sim().clearReceived();
+            w.clearRespStatus();
+            r.device().sendWiFiFactoryRstCmd();
+            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bApplied[WIFI_AT_APPLY], 4000);
+            QCOMPARE(Lines(r.sim().receivedLines()), (QStringList{"AT+FACTDEF\n", "AT+APPLY\n"}));
+            QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strSsid), QString("SIMAIS-0001"));
+            QCOMPARE(r.sim().wifiSettings().iOpMode, 0);
+        }
+
+        // What the Serial Data page is given never shows a key.
+        QVERIFY(!r.logTexts().isEmpty());
+        for (const QString& strText : r.logTexts()) {
+            QVERIFY2(!strText.contains(kSetupKey), qPrintable(strText));
+            QVERIFY2(!strText.contains(kFactoryKey), qPrintable(strText));
+        }
+
+        r.sim().clearReceived();
+        QVERIFY(leaveWiFi(r));
+        QCOMPARE(QString::fromStdString(r.sim().receivedLines().front()), QString("$PDBG,163,0,,,,,,*15\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(r.device().getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE, 1000);
+        QVERIFY(!r.sim().inWiFiMode());
+        // Lines again: a configuration reply reaches the record.
+        r.sim().clearReceived();
+        QVERIFY(r.device().sendCommand("$PZEK,Q,CFG,108,,,*2E", nullptr));
+        QVERIFY(r.sim().waitForReceived("$PZEK,Q,CFG,108", 2000));
+        QCOMPARE(QString::fromStdString(r.sim().receivedLines().front()), QString("$PZEK,Q,CFG,108,,,*2E\r\n"));
+    }
+
+    void disconnectResetsTheRecordsAndReleasesTheLink()
+    {
+        Sim::SSimOptions o;
+        o.iOwnVdoPeriodMs = 800;
+        o.iTargetPeriodMs = 900;
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify());
+        QTRY_VERIFY_WITH_TIMEOUT(!r.device().getSensorInfo()->getTargets().empty(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.device().getGpsInfo().copyGpsData().bPosValid, 3000);
+        r.setDetectionTick(false);
+        // Sentences still arriving before the worker's release would fill the records again.
+        r.sim().setStreaming(false, false, 0);
+        QTest::qWait(300);
+        r.manage().disconnectDeviceComm();
+        QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
+        const CSensorConfig c = r.handle().copyRxConfig();
+        QCOMPARE(c.iMmsi, 0);
+        QCOMPARE(QString(c.cShipName), QString());
+        QCOMPARE(c.iStatus[1], 1); // status values are kept
+        QVERIFY(!r.device().getGpsInfo().copyGpsData().bPosValid);
+        QTRY_COMPARE_WITH_TIMEOUT(r.deletedSignals(), 1, 3000);
+        QVERIFY(!r.device().hasLink());
+        QCOMPARE(r.manage().getCommCount(), 0);
+        {
+            QMutexLocker oLock(r.device().getSensorInfo()->getMutex());
+            QVERIFY(r.device().getSensorInfo()->getTargets().empty());
+        }
+        QVERIFY(!r.sendSentence("$PZEK,Q,CFG,8117,,,"));
+        // Nothing arrives any more: the records stay clear.
+        QTest::qWait(1500);
+        QCOMPARE(r.handle().copyRxConfig().iMmsi, 0);
+        QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
+        // A second disconnect has nothing to release.
+        r.manage().disconnectDeviceComm();
+        QTest::qWait(1200);
+        QCOMPARE(r.deletedSignals(), 1);
+    }
+
+    void reconnectFillsOncePerSentence()
+    {
+        CE2eRig& r = rig();
+        QVERIFY(r.connectDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(r.device().isConnected(), 3000);
+        r.manage().disconnectDeviceComm();
+        QTRY_VERIFY_WITH_TIMEOUT(!r.device().hasLink(), 3000);
+        QVERIFY(r.connectDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(r.device().isConnected(), 3000);
+        QTest::qWait(200);
+        Sim::SSimAisPosition oPos;
+        oPos.uMmsi = 244000777;
+        oPos.dLat = 54.35;
+        oPos.dLon = 10.2;
+        oPos.dSog = 4.0;
+        oPos.dCog = 90.0;
+        r.sim().sendRaw(Sim::AisSentences(Sim::EncodeMsg1(oPos), false, 'A', 0).front());
+        QTRY_COMPARE_WITH_TIMEOUT(r.targetFillSignals(), 1, 3000);
+        QTest::qWait(500);
+        QCOMPARE(r.targetFillSignals(), 1);
+        QMutexLocker oLock(r.device().getSensorInfo()->getMutex());
+        QCOMPARE(int(r.device().getSensorInfo()->getTargets().size()), 1);
+        QVERIFY(r.device().getSensorInfo()->getTargets().count(244000777));
+    }
+
+    void cleanupTestCase()
+    {
+        // Over the whole run, the keys never reached the debug log or the Serial Data texts.
+        poRig.reset();
+        const QByteArray oText = LogText();
+        QVERIFY(oText.contains("sendCommand"));
+        QVERIFY(!oText.contains(kSetupKey));
+        QVERIFY(!oText.contains(kFactoryKey));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDeviceE2e)
+#include "tst_device_e2e.moc"
