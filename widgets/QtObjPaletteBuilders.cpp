@@ -22,23 +22,36 @@ QString oneDecimal(float fValue)
     return QString::asprintf("%.1f", static_cast<double>(fValue));
 }
 
-// "name:Npx;" for every side that is set, in the order left, top, right, bottom.
-QString compSidesStr(const char* const aszNames[4], int iLeft, int iTop, int iRight, int iBottom)
-{
-    const int aiValues[4] = {iLeft, iTop, iRight, iBottom};
-    QString strText;
-    for (int i = 0; i < 4; ++i) {
-        if (aiValues[i] != WG_VALUE_NONE)
-            strText += QLatin1String(aszNames[i]) + px(aiValues[i]) + QLatin1Char(';');
-    }
-    return strText;
-}
-
 // " word #rrggbb", the tail of a border or outline line.
 QString compLineTail(int iStyle, uint32_t uiColor)
 {
     return QLatin1Char(' ') + QString::fromLatin1(QtObjPalette::getWgBorderStyleStr(static_cast<WG_BORDER_EDGE_S>(iStyle)))
            + QLatin1Char(' ') + hexColor(uiColor);
+}
+
+// "name:Npx<tail>;" for every side that is set, in the order left, top, right, bottom.
+QString compSidesStr(const char* const aszNames[4], int iLeft, int iTop, int iRight, int iBottom,
+                     const QString& strTail = QString())
+{
+    const int aiValues[4] = {iLeft, iTop, iRight, iBottom};
+    QString strText;
+    for (int i = 0; i < 4; ++i) {
+        if (aiValues[i] != WG_VALUE_NONE)
+            strText += QLatin1String(aszNames[i]) + px(aiValues[i]) + strTail + QLatin1Char(';');
+    }
+    return strText;
+}
+
+// "<property>Npx", the line's tail when both style and colour are set, ";". The width is
+// always written.
+QString compLineStr(const char* szProperty, const WIDGET_BORDER_LINE* poLine)
+{
+    if (!poLine)
+        return QString();
+    QString strText = QLatin1String(szProperty) + px(poLine->iWidth);
+    if (poLine->iStyle != WG_VALUE_NONE && poLine->uiColor != WG_COLOR_NONE)
+        strText += compLineTail(poLine->iStyle, poLine->uiColor);
+    return strText + QLatin1Char(';');
 }
 
 const uint16_t kFontWeights[10] = {0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
@@ -131,12 +144,7 @@ QString QtObjPalette::compBorderStyleStr(const WIDGET_BORDER* poBorder)
 
 QString QtObjPalette::compBorderLineStyleStr(const WIDGET_BORDER_LINE* poLine)
 {
-    if (!poLine)
-        return QString();
-    QString strText = QLatin1String("border:") + px(poLine->iWidth);
-    if (poLine->iStyle != WG_VALUE_NONE && poLine->uiColor != WG_COLOR_NONE)
-        strText += compLineTail(poLine->iStyle, poLine->uiColor);
-    return strText + QLatin1Char(';');
+    return compLineStr("border:", poLine);
 }
 
 QString QtObjPalette::compBorderRadiusStyleStr(const WIDGET_BORDER_RADIUS* poRadius)
@@ -165,15 +173,10 @@ QString QtObjPalette::compBorderSidesStyleStr(const WIDGET_BORDER_SIDES* poSides
 {
     if (!poSides)
         return QString();
+    // The colour is not tested: only the style decides whether the tail is written.
     const QString strTail = poSides->iStyle != WG_VALUE_NONE ? compLineTail(poSides->iStyle, poSides->uiColor) : QString();
-    const int aiWidths[4] = {poSides->iLeft, poSides->iTop, poSides->iRight, poSides->iBottom};
     static const char* const aszNames[4] = {"border-left:", "border-top:", "border-right:", "border-bottom:"};
-    QString strText;
-    for (int i = 0; i < 4; ++i) {
-        if (aiWidths[i] != WG_VALUE_NONE)
-            strText += QLatin1String(aszNames[i]) + px(aiWidths[i]) + strTail + QLatin1Char(';');
-    }
-    return strText;
+    return compSidesStr(aszNames, poSides->iLeft, poSides->iTop, poSides->iRight, poSides->iBottom, strTail);
 }
 
 QString QtObjPalette::compGradientColorStyleStr(const SWidgetGradientColor* poGradient)
@@ -257,12 +260,7 @@ QString QtObjPalette::compTextAlignStyleStr(WG_ALIGNMENT_S eAlign)
 
 QString QtObjPalette::compOutlineLineStyleStr(const WIDGET_BORDER_LINE* poLine)
 {
-    if (!poLine)
-        return QString();
-    QString strText = QLatin1String("outline-width:") + px(poLine->iWidth);
-    if (poLine->iStyle != WG_VALUE_NONE && poLine->uiColor != WG_COLOR_NONE)
-        strText += compLineTail(poLine->iStyle, poLine->uiColor);
-    return strText + QLatin1Char(';');
+    return compLineStr("outline-width:", poLine);
 }
 
 QString QtObjPalette::compOutlineStyleStr(const WIDGET_OUTLINE* poOutline)
