@@ -113,7 +113,8 @@ public:
                                       WG_LINE_DIRECTION_S eDirection);
 
 private:
-    // The sheet of a record setter: the body alone for STYLE_SHEET_COVER_ALL, else one rule
-    // for the widget's object name (generated first when the widget has none).
-    static QString compCoverStyleSheet(QWidget* poWidget, const QString& strBody, STYLE_SHEET_COVER eCover);
+    // Replaces the widget's sheet with that of a record setter: the body alone for
+    // STYLE_SHEET_COVER_ALL, else one rule for the widget's object name (generated first when
+    // the widget has none). A null widget is ignored.
+    static void setCoverStyleSheet(QWidget* poWidget, const QString& strBody, STYLE_SHEET_COVER eCover);
 };

@@ -27,12 +27,16 @@ QString ensureObjectName(QWidget* poWidget)
 
 } // namespace
 
-QString QtObjPalette::compCoverStyleSheet(QWidget* poWidget, const QString& strBody, STYLE_SHEET_COVER eCover)
+void QtObjPalette::setCoverStyleSheet(QWidget* poWidget, const QString& strBody, STYLE_SHEET_COVER eCover)
 {
-    if (eCover == STYLE_SHEET_COVER_ALL)
-        return strBody;
-    return compSelectorStyleSheet(ensureObjectName(poWidget), QByteArray(), QByteArray(), QByteArray(),
-                                  eCover != STYLE_SHEET_COVER_SELF, strBody);
+    if (!poWidget)
+        return;
+    if (eCover == STYLE_SHEET_COVER_ALL) {
+        poWidget->setStyleSheet(strBody);
+        return;
+    }
+    poWidget->setStyleSheet(compSelectorStyleSheet(ensureObjectName(poWidget), QByteArray(), QByteArray(),
+                                                   QByteArray(), eCover != STYLE_SHEET_COVER_SELF, strBody));
 }
 
 void QtObjPalette::setWidgetBackground(QWidget* poWidget, const QColor& oColor, bool bKeepAutoFill)
@@ -74,48 +78,36 @@ void QtObjPalette::setWidgetLblIcon(QLabel* poLabel, const QString& strPath)
 
 void QtObjPalette::setWidgetBaseStyle(QWidget* poWidget, const WIDGET_STYLE& oStyle, STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
     const QString strBody =
         compColorStyleStr(oStyle.poColor) + compFontStyleStr(oStyle.poFont) + compBorderStyleStr(oStyle.poBorder);
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, strBody, eCover));
+    setCoverStyleSheet(poWidget, strBody, eCover);
 }
 
 void QtObjPalette::setWidgetColorStyle(QWidget* poWidget, const SWidgetColor& oColor, STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, compColorStyleStr(&oColor), eCover));
+    setCoverStyleSheet(poWidget, compColorStyleStr(&oColor), eCover);
 }
 
 void QtObjPalette::setWidgetFontStyle(QWidget* poWidget, const WIDGET_FONT& oFont, STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, compFontStyleStr(&oFont), eCover));
+    setCoverStyleSheet(poWidget, compFontStyleStr(&oFont), eCover);
 }
 
 void QtObjPalette::setWidgetBorderStyle(QWidget* poWidget, const WIDGET_BORDER& oBorder, STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, compBorderStyleStr(&oBorder), eCover));
+    setCoverStyleSheet(poWidget, compBorderStyleStr(&oBorder), eCover);
 }
 
 void QtObjPalette::setWidgetGradientColorStyle(QWidget* poWidget, const SWidgetGradientColor& oGradient,
                                                STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, compGradientColorStyleStr(&oGradient), eCover));
+    setCoverStyleSheet(poWidget, compGradientColorStyleStr(&oGradient), eCover);
 }
 
 void QtObjPalette::setWidgetTransparentStyle(QWidget* poWidget, STYLE_SHEET_COVER eCover)
 {
-    if (!poWidget)
-        return;
     const QString strBody = QStringLiteral("border: none;") + QStringLiteral("background-color: transparent;");
-    poWidget->setStyleSheet(compCoverStyleSheet(poWidget, strBody, eCover));
+    setCoverStyleSheet(poWidget, strBody, eCover);
 }
 
 void QtObjPalette::setLabelStyle(QWidget* poWidget, const WIDGET_LABEL& oLabel)
