@@ -26,10 +26,7 @@ QToolButton* QtObjExtension::NewToolBtn(const QString& strName, int iIndex, int 
 
 void QtObjExtension::NewToolBtns(QToolButton** apoButtons, const QString& strName, int iCount, int iSize)
 {
-    if (!apoButtons)
-        return;
-    for (int i = 0; i < iCount; ++i)
-        apoButtons[i] = NewToolBtn(strName, i, iSize);
+    NewToolBtnArray(apoButtons, strName, iCount, iSize, iSize);
 }
 
 void QtObjExtension::NewToolBtnArray(QToolButton** apoButtons, const QString& strName, int iCount, int iWidth,
