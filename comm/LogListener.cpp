@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <cstdint>
 #include <cstring>
 
 namespace COMM {
@@ -311,10 +312,12 @@ bool CLogListener::bindataReplay()
         }
         const int iNow = static_cast<int>(Portal::Time::Clock() & 0x7fffffff);
         if (iStamp != 0) {
-            const long long llDiff = static_cast<long long>(iNow) - iStamp - iTimeBase;
-            bDue = llDiff > 0;
-            if (llDiff >= 10001)
-                iTimeBase = iNow - iStamp;
+            // Times are 32-bit millisecond values that wrap; a stamp from the file can be anything.
+            const int iDiff = static_cast<int>(static_cast<uint32_t>(iNow) - static_cast<uint32_t>(iStamp) -
+                                               static_cast<uint32_t>(iTimeBase));
+            bDue = iDiff > 0;
+            if (iDiff >= 10001)
+                iTimeBase = static_cast<int>(static_cast<uint32_t>(iNow) - static_cast<uint32_t>(iStamp));
         }
         char* pPayload = cBuffer + TEXT_AREA;
         const size_t uRead = iLength > 0 ? fread(pPayload, 1, static_cast<size_t>(iLength), pFile) : 0;

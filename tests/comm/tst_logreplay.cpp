@@ -31,9 +31,9 @@ public:
     }
 };
 
-QByteArray record(int iLength, int iType, const QByteArray& oPayload)
+QByteArray record(int iLength, int iType, const QByteArray& oPayload, int32_t iStamp = 0)
 {
-    int32_t aiHead[3] = {iLength, iType, 0};
+    int32_t aiHead[3] = {iLength, iType, iStamp};
     return QByteArray(reinterpret_cast<const char*>(aiHead), sizeof(aiHead)) + oPayload;
 }
 
@@ -109,6 +109,7 @@ private slots:
     void disabledLinkDoesNothing();
     void binaryThroughReader();
     void binaryOversizedRecordRefused();
+    void binaryTimeStamps();
     void binaryZeroSpeedPauses();
     void binaryWithoutReaderPauses();
     void extensionType_data();
@@ -256,6 +257,29 @@ void TestLogReplay::binaryOversizedRecordRefused()
     QCOMPARE(poListener->getRawDataHandle()->binDataCount(), 0);
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PAUSE);
     QCOMPARE(TestLog::count("record of"), iWarnings + 1);
+}
+
+void TestLogReplay::binaryTimeStamps()
+{
+    // Records carry their own routing and time stamps; stamps from a file can be anything.
+    RecordReader oReader;
+    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_BINARY, "a", INT32_MIN) +
+                                record(1, COMM::RAWDATA_TYPE_BINARY, "b", INT32_MAX) +
+                                record(1, COMM::RAWDATA_TYPE_BINARY, "c", 1) +
+                                record(2, COMM::RAWDATA_TYPE_SENTENCE, "$X", 0) +
+                                record(1, COMM::RAWDATA_TYPE_BINARY, "d", 1);
+    auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
+    LineCollector oLines(poListener.get());
+    poListener->setService(&oReader);
+    poListener->setNewSetting(writeFile("stamps.bin", oContent), 1, 200, 1.0f);
+    poListener->onReplayTimer();
+    QVERIFY(poListener->getRawDataHandle()->binDataCount() >= 1);
+    for (int i = 0; i < 4 && poListener->getRawDataHandle()->binDataCount() < 4; ++i) {
+        QTest::qSleep(3);
+        poListener->onReplayTimer();
+    }
+    QCOMPARE(poListener->getRawDataHandle()->binDataCount(), 4);
+    QCOMPARE(oLines.take(), QStringList{"$X\r\n"});
 }
 
 void TestLogReplay::binaryZeroSpeedPauses()
