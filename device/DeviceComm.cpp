@@ -60,6 +60,7 @@ void CDeviceComm::setComm(COMM::CCommData* poLink)
     pLink = poLink->getSerialPort();
     ++ullLinkGeneration;
     wifiConfig.resetCutter();
+    wifiConfig.clearPendingCommands();
 }
 
 void CDeviceComm::connectSetup()
@@ -91,6 +92,7 @@ void CDeviceComm::pareComm(COMM::CCommData* poLink)
     pLink = nullptr;
     ++ullLinkGeneration;
     wifiConfig.resetCutter();
+    wifiConfig.clearPendingCommands();
 }
 
 void CDeviceComm::end()
@@ -183,6 +185,8 @@ bool CDeviceComm::sendCommandLocked(const std::string& strCmd, const COMM::SResp
     oPkg.llStamp = Portal::Time::Clock();
     if (poResp)
         oPkg.oResponse = *poResp;
+    if (strCmd.compare(0, 3, "AT+") == 0)
+        wifiConfig.notePendingCommand(strCmd);
     pLink->appendTxPackageToQ(oPkg);
     if (sysLog()->getEnable())
         sysLog()->test("sendCommand", 0, "%s", strShown.c_str());

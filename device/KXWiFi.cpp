@@ -177,8 +177,16 @@ void CKXWiFi::ResponseATPaser(const char* pMsg, SWiFiData* poData, SWiFiRespStat
     applyAnswer(iCmd, answerValue(strCopy), poData, poStatus);
 }
 
+bool CKXWiFi::endsAnswer(const std::string& strLine)
+{
+    const std::string strText = withoutAnswerMark(lineText(strLine));
+    if (CWiFiKeyMasker::isEcho(strText))
+        return contains(strText, "+ok") || contains(strText, "+err");
+    return startsWith(strText, "+ok") || startsWith(strText, "+err");
+}
+
 void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
-                           SWiFiData* poData, SWiFiRespStatus* poStatus)
+                           SWiFiData* poData, SWiFiRespStatus* poStatus, const std::string* pSentCmd)
 {
     if (!poData || !poStatus)
         return;
@@ -229,9 +237,11 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
     if (startsWith(strAnswer, "+err")) {
         if (sysLog()->getEnable()) {
             // The echo without its '>': the command as it was sent.
-            const std::string strCmd = strLastEcho.empty()
-                ? std::string("no command")
-                : CWiFiKeyMasker::maskLine(strLastEcho.substr(1), false);
+            std::string strCmd("no command");
+            if (!strLastEcho.empty())
+                strCmd = CWiFiKeyMasker::maskLine(strLastEcho.substr(1), false);
+            else if (pSentCmd && !pSentCmd->empty())
+                strCmd = *pSentCmd;
             sysLog()->error("WiFiCmdProc", 0, "+err answers %s", strCmd.c_str());
         }
         strLastEcho.clear();

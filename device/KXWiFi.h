@@ -26,8 +26,14 @@ public:
     //   applied flag) and consumes it;
     // - "+err" is logged with the command it answers, and forgets the echo;
     // - a line holding "entering learning state" sets the applied flag of AT+APPLY.
+    // pSentCmd, when given, is the command the link sent last (key masked): a bare "+err"
+    // without a remembered echo is logged with it.
     static void WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
-                             SWiFiData* poData, SWiFiRespStatus* poStatus);
+                             SWiFiData* poData, SWiFiRespStatus* poStatus,
+                             const std::string* pSentCmd = nullptr);
+    // True when the line ends the answer of one command ("+ok", "+ok=", "+err", or an echo
+    // holding one of them).
+    static bool endsAnswer(const std::string& strLine);
 
     // One query answer: the echo (with its leading '>') and "+ok=<value>" in one message.
     static void ResponseATPaser(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* poStatus);

@@ -58,7 +58,22 @@ void CWiFiConfig::lineProc(const std::string& strLine, SChunkResult& oResult, bo
     }
     const bool bExitEcho = contains(strLine, kExitEcho);
     const bool bExitOk = contains(strLine, kExitOk);
-    CKXWiFi::WiFiLineProc(strLine, strLastEcho, &wifiData, &respStatus);
+    if (CWiFiKeyMasker::isEcho(strLine)) {
+        // Resynchronise on the echo: commands before the one it names went unanswered.
+        const int iCmd = CKXWiFi::findCommand(strLine);
+        auto itMatch = qPending.end();
+        for (auto it = qPending.begin(); it != qPending.end() && iCmd >= 0; ++it)
+            if (CKXWiFi::findCommand(*it) == iCmd) {
+                itMatch = it;
+                break;
+            }
+        if (itMatch != qPending.end())
+            qPending.erase(qPending.begin(), itMatch);
+    }
+    const std::string* pSent = qPending.empty() ? nullptr : &qPending.front();
+    CKXWiFi::WiFiLineProc(strLine, strLastEcho, &wifiData, &respStatus, pSent);
+    if (CKXWiFi::endsAnswer(strLine) && !qPending.empty())
+        qPending.pop_front();
     if ((bExitOk && (bExitEchoSeen || bExitEcho)) || (bExitEcho && bExitOkSeen)) {
         oResult.bLeaveRaw = true;
         return;
@@ -113,6 +128,7 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
 
     std::string strRemain = strBuf.substr(uStart);
     if (oResult.bLeaveRaw) {
+        qPending.clear();
         // The unterminated rest goes on in the line buffer.
         oResult.strLogText += CWiFiKeyMasker::maskLine(strRemain, false);
         oResult.strRest += strRemain;
@@ -125,6 +141,20 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
         strTail = strRemain;
     }
     return oResult;
+}
+
+void CWiFiConfig::notePendingCommand(const std::string& strCmd)
+{
+    QMutexLocker oLock(&mutex);
+    if (qPending.size() >= kMaxPending)
+        qPending.pop_front();
+    qPending.push_back(CWiFiKeyMasker::maskLine(strCmd, false));
+}
+
+void CWiFiConfig::clearPendingCommands()
+{
+    QMutexLocker oLock(&mutex);
+    qPending.clear();
 }
 
 WiFiScope::SWiFiData CWiFiConfig::copyWiFiData() const

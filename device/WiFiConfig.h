@@ -6,6 +6,7 @@
 
 #include <QMutex>
 
+#include <deque>
 #include <string>
 
 class CWiFiConfig
@@ -27,6 +28,13 @@ public:
     SChunkResult rxChunk(const char* pData, int iLen);
     // Forgets the cut state (tail, remembered echo, exit test); at every routing switch.
     void resetCutter();
+    // GUI thread: an AT command was queued. The link sends them one at a time, each after
+    // the answer of the one before, so the oldest noted command is the one being answered.
+    void notePendingCommand(const std::string& strCmd);
+    // Forgets the noted commands; when the module leaves its mode or the link changes.
+    void clearPendingCommands();
+
+    static constexpr size_t kMaxPending = 32;
 
     // GUI thread: consistent copies, and the window's clearing of flags and settings.
     WiFiScope::SWiFiData copyWiFiData() const;
@@ -54,4 +62,5 @@ private:
     std::string strLastEcho;      // the module's last echo, not yet answered
     bool bDropLf = false;         // the last chunk ended in CR: a leading LF belongs to it
     bool bExitEchoSeen = false;   // the last line (or this chunk) held "[WIFI] >AT+EXIT"
+    std::deque<std::string> qPending;   // queued AT commands not yet answered, key masked
 };

@@ -86,6 +86,7 @@ private slots:
     void setCommIgnoresOtherLinks();
     void disconnectResets();
     void keyNeverLogged();
+    void bareErrLoggedWithSentCommand();
 };
 
 void TestDeviceComm::initTestCase()
@@ -406,6 +407,33 @@ void TestDeviceComm::keyNeverLogged()
     for (const QByteArray& o : oLink.queuedTexts())
         bKeySent = bKeySent || o == "AT+PSK=2,topsecret9\n";
     QVERIFY(bKeySent);
+}
+
+void TestDeviceComm::bareErrLoggedWithSentCommand()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("+ok\r\n");
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oDevice.sendWiFiBasicInfoQueryCmd();
+    // The module refuses without an echo: the refusal belongs to the command sent last.
+    oLink.feed(">AT+WLANEN\r\n+ok=1\r\n");
+    oLink.feed("+err\r\n");
+    QVERIFY(TestLog::text().contains("+err answers AT+OPMODE"));
+    // An echo puts the answers back in step after commands that got none.
+    oLink.feed(">AT+SECMODE\r\n+ok=NONE\r\n+err\r\n");
+    QVERIFY(TestLog::text().contains("+err answers AT+PSK"));
+    SAPData oAp;
+    std::strcpy(oAp.cSecMode, "WPA2-PSK");
+    std::strcpy(oAp.cKey, "errsecret1");
+    oLink.feed("[WIFI] >AT+EXIT\r\n[WIFI] +ok\r\n");   // leaving forgets what was pending
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oDevice.sendWiFiCfgCmd(&oAp);
+    for (const char* pAnswer : {"+ok\r\n", "+ok\r\n", "+ok\r\n", "+ok\r\n", "+ok\r\n", "+err\r\n"})
+        oLink.feed(pAnswer);
+    QVERIFY(TestLog::text().contains("+err answers AT+PSK=2,***"));
+    QVERIFY(!TestLog::text().contains("errsecret1"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceComm)
