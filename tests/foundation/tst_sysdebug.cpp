@@ -86,6 +86,7 @@ private slots:
     void logAppendsTextUnchanged();
     void twoThreadsGiveIntactLines();
     void callStackEntryAndExit();
+    void stackExceptionLeavesTopWithItsLevel();
     void stackStateIgnoresOutOfRangeDepths();
     void delLogFileRemovesFile();
 
@@ -393,6 +394,28 @@ void TestSysDebug::callStackEntryAndExit()
     QVERIFY2(baExit == "F" || baExit.toLongLong() > 0, baExit.constData());
     QCOMPARE(oLines[2].mid(8), pad("outer", 60) + "\r");
     QCOMPARE(oLines[3], pad("D", 8) + pad("", 60) + "\r");
+}
+
+void TestSysDebug::stackExceptionLeavesTopWithItsLevel()
+{
+    CScopedLogFolder oFolder;
+    // Level, depth and function columns.
+    writeFile(oFolder.path("logger.log"), "record2c\n");
+    {
+        SysDebug oLog;
+        // Depth -1 counts the call depth up by one instead of setting it.
+        oLog.stack("inner", 0, -1, "in");
+        oLog.stackException("inner", 0, DEBUG_MSG_ERROR, "failed");
+        // The exit is recorded at the current call depth with the given level.
+        QCOMPARE(oLog.stackState(1), int(DEBUG_MSG_ERROR));
+    }
+    const QList<QByteArray> oLines = readFile(oFolder.path("logger.log")).mid(9).split('\n');
+    QCOMPARE(oLines.size(), 3);
+    QCOMPARE(oLines[0], pad("S", 8) + pad("-1", 8) + pad("inner", 60) + "\r");
+    // The line is the entry's record: its depth, and the letter E unless a duration shows.
+    const QByteArray baExit = oLines[1].left(8).trimmed();
+    QVERIFY2(baExit == "E" || baExit.toLongLong() > 0, baExit.constData());
+    QCOMPARE(oLines[1].mid(8), pad("-1", 8) + pad("inner", 60) + "\r");
 }
 
 void TestSysDebug::stackStateIgnoresOutOfRangeDepths()
