@@ -43,9 +43,42 @@ public:
     void calTargetSourcePivotScreenPoint(int iSourceMask);
     void updateAllTargetMeasureValue();
 
+    // Display, steering and alarm operations (nothing in this system calls them); each takes
+    // the store's mutex itself unless noted.
     void detectNewExtSensor(SENSOR_SOURCE eSource);
     void doAisTargetsInspection();
     void recordTargetTrack();
+    void setOwnVslPos(double dLat, double dLon);
+    void setOwnAisPos(double dLat, double dLon);
+    // Caller holds the mutex (it passes records of the store).
+    bool getTargetDimension(AIS_REF_POINT_DIMENSION& dim, const CTargetMetaData* poRecord, int iSource) const;
+    void updateTargetPivotPos(CTargetMetaData* poRecord, CTargetNavi* poNavi, int iSource);
+    int getHorderTargeStyle();
+    void updateHolderTarget(CTargetMetaData* poRecord, time_t tTime);
+    // Finds a target by MMSI (1000000000 = any) or by a screen point inside its symbol box
+    // (999999999 = no point); the target found becomes the held one.
+    bool queryTargetAis(char cScreen, int iX, int iY, unsigned int uMmsi);
+    bool checkTargetExist(unsigned int uMmsi);
+    void updateNaviSteeringInfo(const Unit::SPointG2dD* poFrom, const Unit::SPointG2dD& to, float fExtraRange);
+    void updateAllTargetNaviStatusFlag(int iValue);
+    void calTargetSourceOutlineFactor(int iSourceMask);
+    void calTargetSourceScreenPoint(int iSourceMask);
+    void calAllTargetTrackScreenPoint();
+    float getXte() const { return fXte; }
+    float getSteerRange() const { return fSteerRange; }
+    float getSteerBearing() const { return fSteerBearing; }
+    long long getTimeToGo() const { return tTimeToGo; }
+    long long getTimeToGoExt() const { return tTimeToGoExt; }
+    const CTargetMetaData* getHeldTarget() const { return pHeldTarget; }
+
+    // Radar targets are never filled in this system: these do nothing.
+    void resetSeekInfo() {}
+    bool updateSeekData(Unit::SPointCG2dID&) { return false; }
+    void doOwnVslLost() {}
+    void doArpaTargetsInspection() {}
+    void updateArpaMeasureValue() {}
+    void updateAllArpaNaviStatusFlag(int) {}
+    void acquireRadarTarget() {}
 
     QMutex* getMutex() { return &mutex; }
     // The MMSI map; read it only while holding getMutex().
@@ -63,6 +96,9 @@ private:
     void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
     void updateMeasureValue(CTargetMetaData* poOwn, CTargetMetaData* poTarget, CSensorTargetBase* poData);
     static int sourceBitOf(int iListener);
+    void updateAllAisNaviStatusFlag(int iSnooze);
+    void updateTargetOutlineParameter(CTargetMetaData* poRecord, bool bFlag, int iSource);
+    void storeOwnPos(CTargetMetaData* poRecord, double dLat, double dLon);
 
     QMutex mutex;
     CAbstractSensorService* pService;

@@ -1,5 +1,7 @@
 #include "sensor/TargetMetaData.h"
 
+#include <cmath>
+
 namespace SensorScope {
 namespace Target {
 
@@ -69,6 +71,73 @@ const CSensorTargetBase* CTargetMetaData::targetData() const
     if (iModel == SENSOR_TARGET_ARPA)
         return pArpaData;
     return nullptr;
+}
+
+void CTargetMetaData::updatePos(const AIS_REF_POINT_DIMENSION& dim)
+{
+    updatePivotPos(dim, getTargetOffsetCourseDeg(), getTargetPos());
+}
+
+bool CTargetMetaData::assignData(const CTargetMetaData& from)
+{
+    if (&from == this)
+        return true;
+    assignNavi(from);
+    iModel = from.iModel;
+    if (from.pAisData) {
+        if (!pAisData)
+            pAisData = new CTargetAisData;
+        *pAisData = *from.pAisData;
+    }
+    if (from.pArpaData) {
+        if (!pArpaData)
+            pArpaData = new CTargetArpaData;
+        *pArpaData = *from.pArpaData;
+    }
+    return true;
+}
+
+void CTargetMetaData::initMember()
+{
+    delete pAisData;
+    delete pArpaData;
+    pAisData = nullptr;
+    pArpaData = nullptr;
+    iModel = SENSOR_TARGET_NONE;
+}
+
+void CTargetMetaData::updateTargetLostDelFlag(int iLostTime, int iDeleteTime)
+{
+    if (iModel != SENSOR_TARGET_AIS || !pAisData)
+        return;
+    const long long llAge = static_cast<long long>(time(nullptr) - tLastReport);
+    if (llAge > iLostTime) {
+        pAisData->setPosOk(false);
+        naviStatus.bLost = true;
+        naviStatus.bDelete = llAge > iDeleteTime;
+    } else {
+        pAisData->setPosOk(std::fabs(pAisData->dLatitude) < 91.0 && std::fabs(pAisData->dLongitude) < 181.0);
+        naviStatus.bLost = false;
+        naviStatus.bDelete = false;
+    }
+}
+
+void CTargetMetaData::updateTargetDangerFlag(float fCpaLimit, float fTcpaLimit, int iSnooze)
+{
+    const CSensorTargetBase* poData = targetData();
+    if (poData)
+        updateDangerFlag(poData->fCpa, poData->fTcpa, fCpaLimit, fTcpaLimit, iSnooze);
+}
+
+void CTargetMetaData::updateRotFlag()
+{
+    if (iModel != SENSOR_TARGET_AIS || !pAisData || pAisData->iStationClass != AIS_TYPE_CLASS_A)
+        return;
+    const float fRot = pAisData->classData.classA.fRot;
+    if (fRot == 0.0f || fRot >= 9999.0f || !std::isfinite(fRot))
+        naviStatus.iRotDirection = TARGET_ROT_NONE;
+    else
+        naviStatus.iRotDirection = fRot > 0.0f ? TARGET_ROT_STARBOARD : TARGET_ROT_PORT;
 }
 
 void CTargetMetaData::addTrackNode(NaviScope::SNaviNodeData& node)

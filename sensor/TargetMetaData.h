@@ -30,6 +30,19 @@ public:
     int getTargetOffsetCourseDeg() const;
     const CSensorTargetBase* targetData() const;
 
+    void updatePos(const AIS_REF_POINT_DIMENSION& dim);
+    // Copies the other record's data and navigation state (not its track).
+    bool assignData(const CTargetMetaData& from);
+    void setTargetModel(SENSOR_TARGET_TYPE eModel) { iModel = eModel; }
+    // Back to a record without data (the data it held are freed).
+    void initMember();
+
+    // Lost after iLostTime s without a report (position then not valid), to be deleted after
+    // iDeleteTime s; AIS records only.
+    void updateTargetLostDelFlag(int iLostTime, int iDeleteTime);
+    void updateTargetDangerFlag(float fCpaLimit, float fTcpaLimit, int iSnooze);
+    void updateRotFlag();
+
     void addTrackNode(NaviScope::SNaviNodeData& node);
     void recordTargetTrack();
     void doTargetsTrackLoseNode();

@@ -97,5 +97,56 @@ bool CTargetNavi::checkScreenPivotValid(char cScreen) const
     return pt.iX != SCREEN_NONE && pt.iY != SCREEN_NONE;
 }
 
+void CTargetNavi::updateActivatedLatestTime(bool bNow)
+{
+    if (bNow)
+        naviStatus.tActivated = time(nullptr);
+}
+
+void CTargetNavi::setScreenPivot(const Unit::SPointC2dI* pPoints)
+{
+    if (!pPoints)
+        return;
+    for (int i = 0; i < SCREEN_COUNT; ++i)
+        ptScreenPivot[i] = pPoints[i];
+}
+
+void CTargetNavi::updateSymbolSizePt(char cScreen, float fAngle, const Unit::SImageGridD& grid)
+{
+    if (!validScreen(cScreen))
+        return;
+    const Unit::SPointC2dI& pt = ptScreen[static_cast<int>(cScreen)];
+    const double dCornerX[4] = {-grid.dPivotX, grid.dWidth - grid.dPivotX, grid.dWidth - grid.dPivotX, -grid.dPivotX};
+    const double dCornerY[4] = {-grid.dPivotY, -grid.dPivotY, grid.dHeight - grid.dPivotY, grid.dHeight - grid.dPivotY};
+    double dMinX = 0.0, dMaxX = 0.0, dMinY = 0.0, dMaxY = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        double dX = 0.0, dY = 0.0;
+        Portal::Math::NewMath::calRotationPos(&dX, &dY, dCornerX[i], dCornerY[i], fAngle);
+        if (i == 0 || dX < dMinX) dMinX = dX;
+        if (i == 0 || dX > dMaxX) dMaxX = dX;
+        if (i == 0 || dY < dMinY) dMinY = dY;
+        if (i == 0 || dY > dMaxY) dMaxY = dY;
+    }
+    SRectSymbol& rc = rcSymbol[static_cast<int>(cScreen)];
+    rc.iX = pt.iX + static_cast<int>(std::floor(dMinX));
+    rc.iY = pt.iY + static_cast<int>(std::floor(dMinY));
+    rc.iWidth = static_cast<int>(std::ceil(dMaxX - dMinX));
+    rc.iHeight = static_cast<int>(std::ceil(dMaxY - dMinY));
+}
+
+void CTargetNavi::updateDangerFlag(float fCpa, float fTcpa, float fCpaLimit, float fTcpaLimit, int iHold)
+{
+    const time_t tNow = time(nullptr);
+    if (fCpa > 0.0f && fTcpa > 0.0f && fCpa < fCpaLimit && fTcpa < fTcpaLimit) {
+        naviStatus.iMotion = TARGET_NAVI_MOTION_DANGER;
+        naviStatus.tDanger = tNow;
+    } else if (naviStatus.iMotion == TARGET_NAVI_MOTION_DANGER) {
+        if (tNow - naviStatus.tDanger >= iHold)
+            naviStatus.iMotion = TARGET_NAVI_MOTION_DANGER_END;
+    } else if (naviStatus.iMotion == TARGET_NAVI_MOTION_DANGER_END) {
+        naviStatus.iMotion = TARGET_NAVI_MOTION_NORMAL;
+    }
+}
+
 } // namespace Target
 } // namespace SensorScope

@@ -57,6 +57,21 @@ public:
     void setRotDirection(int iDir) { naviStatus.iRotDirection = iDir; }
     bool checkScreenPivotValid(char cScreen) const;
 
+    void assignNavi(const CTargetNavi& from) { *this = from; }
+    void setNaviStatus(const STargetNavigationStatus& status) { naviStatus = status; }
+    void setActivatedLatestTime(time_t tTime) { naviStatus.tActivated = tTime; }
+    void updateActivatedLatestTime(bool bNow);
+    void setPositionPivot(const Unit::SPointG2dD& pos) { ptPivot = pos; }
+    // Sets all four screen pivots from an array of four points.
+    void setScreenPivot(const Unit::SPointC2dI* pPoints);
+    // The symbol box on one screen: the four corners of the symbol grid (pivot offset, width,
+    // height) turned by fAngle about the screen point.
+    void updateSymbolSizePt(char cScreen, float fAngle, const Unit::SImageGridD& grid);
+    // Danger state from CPA (NM) and TCPA (min): dangerous while both lie above 0 and below the
+    // limits; back to normal iHold seconds after the danger was last seen, shown as
+    // TARGET_NAVI_MOTION_DANGER_END for one call.
+    void updateDangerFlag(float fCpa, float fTcpa, float fCpaLimit, float fTcpaLimit, int iHold);
+
     unsigned int uColor;
     SRectSymbol rcSymbol[SCREEN_COUNT];
     Unit::SPointC2dI ptScreen[SCREEN_COUNT];

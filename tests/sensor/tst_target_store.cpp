@@ -73,6 +73,12 @@ private:
         store.updateAllTargetMeasureValue();
     }
 
+    static CTargetMetaData* record(CSensorInfo& store, unsigned uMmsi)
+    {
+        QMutexLocker locker(store.getMutex());
+        return store.getTargets().at(uMmsi);
+    }
+
     static const SensorScope::Target::CTargetAisData& target(CSensorInfo& store, unsigned uMmsi)
     {
         QMutexLocker locker(store.getMutex());
@@ -346,6 +352,82 @@ private slots:
         QMutexLocker locker(store.getMutex());
         QCOMPARE(store.getOwnStation()->pAisData->dLatitude, 91.0);
         QCOMPARE(store.getOwnStation()->pAisData->dLongitude, 181.0);
+    }
+
+    void lostTargetsAreInspectedAway()
+    {
+        CSensorService service;
+        CSensorInfo store(&service);
+        fillTarget(store, positionReport(10, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        fillTarget(store, positionReport(20, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        fillTarget(store, positionReport(30, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        {
+            QMutexLocker locker(store.getMutex());
+            store.getTargets().at(20)->tLastReport -= 301; // lost
+            store.getTargets().at(30)->tLastReport -= 601; // to be deleted
+        }
+        QVERIFY(store.queryTargetAis(0, 999999999, 999999999, 30));
+        QCOMPARE(store.getHeldTarget(), record(store, 30));
+        store.updateAllTargetNaviStatusFlag(0);
+        {
+            QMutexLocker locker(store.getMutex());
+            const CSensorInfo::TargetMap& targets = store.getTargets();
+            QVERIFY(!targets.at(10)->naviStatus.bLost);
+            QVERIFY(targets.at(10)->pAisData->bPosOk);
+            QVERIFY(targets.at(20)->naviStatus.bLost);
+            QVERIFY(!targets.at(20)->naviStatus.bDelete);
+            QVERIFY(!targets.at(20)->pAisData->bPosOk);
+            QVERIFY(targets.at(30)->naviStatus.bDelete);
+        }
+        store.doAisTargetsInspection();
+        QVERIFY(!store.checkTargetExist(30));
+        QVERIFY(store.checkTargetExist(20));
+        QVERIFY(!store.getHeldTarget()); // the held target went with its record
+    }
+
+    void dangerFlag()
+    {
+        CSensorService service;
+        CSensorInfo store(&service);
+        fillOwn(store, positionReport(1, CLASS_B, 0.0f, 0.0f, 10.0f, 90.0f));
+        // Nearly head-on (CPA 0.1 NM) 2 NM away: TCPA 6 min, above the 5 min limit; at 1 NM
+        // 3 min, below it.
+        fillTarget(store, positionReport(2, CLASS_A, 0.1f / 60.0f, 2.0f / 60.0f, 10.0f, 270.0f));
+        pass(store);
+        store.updateAllTargetNaviStatusFlag(0);
+        QCOMPARE(record(store, 2)->naviStatus.iMotion, 0);
+        fillTarget(store, positionReport(2, CLASS_A, 0.1f / 60.0f, 1.0f / 60.0f, 10.0f, 270.0f));
+        pass(store);
+        QVERIFY(target(store, 2).fTcpa < 5.0f);
+        QVERIFY(target(store, 2).fCpa > 0.05f && target(store, 2).fCpa < 0.25f);
+        store.updateAllTargetNaviStatusFlag(0);
+        QCOMPARE(record(store, 2)->naviStatus.iMotion, 1);
+        fillTarget(store, positionReport(2, CLASS_A, 0.1f / 60.0f, 1.0f / 60.0f, 10.0f, 90.0f)); // turned away
+        pass(store);
+        store.updateAllTargetNaviStatusFlag(0);
+        QCOMPARE(record(store, 2)->naviStatus.iMotion, -1); // shown once as ended
+        store.updateAllTargetNaviStatusFlag(0);
+        QCOMPARE(record(store, 2)->naviStatus.iMotion, 0);
+    }
+
+    void steeringInfo()
+    {
+        CSensorService service;
+        CSensorInfo store(&service);
+        fillOwn(store, positionReport(1, CLASS_B, 10.0f, 0.0f, 10.0f, 90.0f));
+        pass(store);
+        Unit::SPointG2dD from;
+        from.dLat = 10.5;
+        from.dLon = 0.0;
+        Unit::SPointG2dD to;
+        to.dLat = 10.5;
+        to.dLon = 1.0;
+        store.updateNaviSteeringInfo(&from, to, 10.0f);
+        QVERIFY(store.getSteerRange() > 59.0f);
+        QVERIFY(store.getSteerBearing() > 0.0f && store.getSteerBearing() < 90.0f);
+        QVERIFY(std::fabs(store.getXte() - 30.0f) < 0.5f); // half a degree of latitude off the leg
+        QVERIFY(std::fabs(store.getTimeToGo() - store.getSteerRange() / 10.0f * 3600.0f) < 2.0f);
+        QCOMPARE(store.getTimeToGoExt() - store.getTimeToGo(), 3600LL);
     }
 
     void fillsFromSecondThread()
