@@ -8,6 +8,7 @@
 #include "sentence/EncapRecords.h"
 
 #include "sentence/FieldReaders.h"
+#include "sentence/FormatterKey.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryReset.h"
 
@@ -32,15 +33,18 @@ Encapsulation_Sentence_Structure gUnnumberedSlots[I62_ENCAP_KINDS];
 
 Kind kindOf(const char* formatter)
 {
-    if (strcmp(formatter, "ABM") == 0)
+    switch (I62_FormatterKey(formatter)) {
+    case I62_FormatterKey("ABM"):
         return KIND_ABM;
-    if (strcmp(formatter, "BBM") == 0)
+    case I62_FormatterKey("BBM"):
         return KIND_BBM;
-    if (strcmp(formatter, "VDM") == 0)
+    case I62_FormatterKey("VDM"):
         return KIND_VDM;
-    if (strcmp(formatter, "VDO") == 0)
+    case I62_FormatterKey("VDO"):
         return KIND_VDO;
-    return KIND_NONE;
+    default:
+        return KIND_NONE;
+    }
 }
 
 Encapsulation_Sentence_Structure* slotOf(Kind kind, uint8_t sequenceId)

@@ -110,24 +110,31 @@ bool I62_CalFieldDelimiter(const char* line, int count)
     return commas > 0 && commas == count;
 }
 
-bool I62_PreParse(char* line)
+bool I62_PreParseInto(const char* line, char* padded)
 {
-    if (!line)
+    if (!line || !padded)
         return false;
-    char work[I62_MAX_LINE + 1];
     size_t out = 0;
     for (const char* p = line; *p; ++p) {
         if (out >= I62_MAX_LINE)
             return false;
-        work[out++] = *p;
+        padded[out++] = *p;
         if (*p == ',' && (p[1] == ',' || p[1] == '*')) {
             if (out >= I62_MAX_LINE)
                 return false;
-            work[out++] = ' ';
+            padded[out++] = ' ';
         }
     }
-    work[out] = 0;
-    memcpy(line, work, out + 1);
+    padded[out] = 0;
+    return true;
+}
+
+bool I62_PreParse(char* line)
+{
+    char work[I62_MAX_LINE + 1];
+    if (!I62_PreParseInto(line, work))
+        return false;
+    memcpy(line, work, strlen(work) + 1);
     return true;
 }
 
@@ -237,9 +244,8 @@ void I62_CopyText(char* destination, size_t size, const char* source)
 {
     if (!destination || size == 0)
         return;
-    size_t i = 0;
-    if (source)
-        for (; i + 1 < size && source[i]; ++i)
-            destination[i] = source[i];
-    destination[i] = 0;
+    const size_t length = source ? strnlen(source, size - 1) : 0;
+    if (length)
+        memcpy(destination, source, length);
+    destination[length] = 0;
 }

@@ -24,6 +24,8 @@ bool I62_CalFieldDelimiter(const char* line, int count);
 // Pads every empty field with one blank; false (line unchanged) when the padded line would be
 // longer than I62_MAX_LINE. The line's buffer must hold I62_MAX_LINE + 1 bytes.
 bool I62_PreParse(char* line);
+// The same padding into `padded` (I62_MAX_LINE + 1 bytes), leaving the line as it is.
+bool I62_PreParseInto(const char* line, char* padded);
 
 char* I62_GetDegree(char* latitudeToken, I62_DEGREE* position);
 char* I62_GetLRngDegree(char* latitudeToken, LRng_DEGREE* position);

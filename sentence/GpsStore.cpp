@@ -1,6 +1,7 @@
 // Stores of the GPS and sensor groups: a parsed sentence into GpsData[CurGpsPort] or
 // EXTGnssData, with the validity flags and their clock stamps.
 #include "sentence/FieldReaders.h"
+#include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryClock.h"
@@ -26,7 +27,7 @@ int32_t gpsTalkerCode(const char* talker)
 
 bool is(const I61162_Data_Structure* sentence, const char* formatter)
 {
-    return strcmp(sentence->formatter, formatter) == 0;
+    return I62_FormatterKey(sentence->formatter) == I62_FormatterKey(formatter);
 }
 
 UTC_TIME utcOf(const I62_UTC_TIME& time)

@@ -3,6 +3,7 @@
 #include "sentence/EncapDispatch.h"
 #include "sentence/EncapRecords.h"
 #include "sentence/FieldReaders.h"
+#include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/SentenceRecords.h"
 
@@ -13,77 +14,78 @@ namespace {
 using ParseFunction = bool (*)(char*, I61162_Data_Structure*);
 
 struct FormatterParser {
-    const char* formatter;
+    uint32_t key;
     ParseFunction parse;
 };
 
 // DSC, DSE, DSI, DSR, LRI, LRF and LR1 to LR3 have a group but no entry here: a line with one
 // of them gives 8, and their parsers are called directly.
-const FormatterParser kParsers[] = {
-    {"GGA", I62_FMT_GGA}, {"GLL", I62_FMT_GLL}, {"GBS", I62_FMT_GBS}, {"GSA", I62_FMT_GSA},
-    {"GSV", I62_FMT_GSV}, {"RMC", RMC_ParseProc}, {"VTG", I62_FMT_VTG}, {"ZDA", I62_FMT_ZDA},
-    {"DTM", I62_FMT_DTM}, {"GNS", GNS_ParseProc}, {"GRS", I62_FMT_GRS}, {"GST", I62_FMT_GST},
-    {"RMA", I62_FMT_RMA}, {"WPL", I62_FMT_WPL},
-    {"VDM", AIS_FMT_VDM}, {"VDO", AIS_FMT_VDO}, {"ABM", AIS_FMT_ABM}, {"BBM", AIS_FMT_BBM},
-    {"ABK", AIS_FMT_ABK}, {"ACA", AIS_FMT_ACA}, {"ACK", I62_FMT_ACK}, {"ACS", AIS_FMT_ACS},
-    {"AIQ", I62_FMT_AIQ}, {"ALR", I62_FMT_ALR}, {"SSD", AIS_FMT_SSD}, {"Smg", I62_FMT_Smg},
-    {"TXT", I62_FMT_TXT}, {"VSD", AIS_FMT_VSD},
-    {"HDM", I62_FMT_HDM}, {"HDT", I62_FMT_HDT}, {"OSD", I62_FMT_OSD}, {"ROT", I62_FMT_ROT},
-    {"RSD", I62_FMT_RSD}, {"TTM", I62_FMT_TTM}, {"VBW", I62_FMT_VBW},
-    {"BDY", I62_FMT_PBDY}, {"BTH", I62_FMT_PBTH}, {"DBG", I62_FMT_PDBG}, {"FRQ", I62_FMT_PFRQ},
-    {"GBP", I62_FMT_PGBP}, {"MID", I62_FMT_PMID}, {"MOB", I62_FMT_PMOB}, {"MRK", I62_FMT_MRK},
-    {"TST", I62_FMT_PTST},
-    {"AAR", ATON_FMT_AAR}, {"ACE", ATON_FMT_ACE}, {"ACF", ATON_FMT_ACF}, {"AFB", ATON_FMT_AFB},
-    {"AFC", ATON_FMT_AFC}, {"AID", ATON_FMT_AID}, {"AKE", ATON_FMT_AKE}, {"ARW", ATON_FMT_ARW},
-    {"MCR", ATON_FMT_MCR}, {"MPR", ATON_FMT_MPR}, {"TSP", ATON_FMT_TSP}, {"VER", ATON_FMT_VER},
-    {"Q", I62_FMT_Query},
+constexpr FormatterParser kParsers[] = {
+    {I62_FormatterKey("GGA"), I62_FMT_GGA}, {I62_FormatterKey("GLL"), I62_FMT_GLL}, {I62_FormatterKey("GBS"), I62_FMT_GBS}, {I62_FormatterKey("GSA"), I62_FMT_GSA},
+    {I62_FormatterKey("GSV"), I62_FMT_GSV}, {I62_FormatterKey("RMC"), RMC_ParseProc}, {I62_FormatterKey("VTG"), I62_FMT_VTG}, {I62_FormatterKey("ZDA"), I62_FMT_ZDA},
+    {I62_FormatterKey("DTM"), I62_FMT_DTM}, {I62_FormatterKey("GNS"), GNS_ParseProc}, {I62_FormatterKey("GRS"), I62_FMT_GRS}, {I62_FormatterKey("GST"), I62_FMT_GST},
+    {I62_FormatterKey("RMA"), I62_FMT_RMA}, {I62_FormatterKey("WPL"), I62_FMT_WPL},
+    {I62_FormatterKey("VDM"), AIS_FMT_VDM}, {I62_FormatterKey("VDO"), AIS_FMT_VDO}, {I62_FormatterKey("ABM"), AIS_FMT_ABM}, {I62_FormatterKey("BBM"), AIS_FMT_BBM},
+    {I62_FormatterKey("ABK"), AIS_FMT_ABK}, {I62_FormatterKey("ACA"), AIS_FMT_ACA}, {I62_FormatterKey("ACK"), I62_FMT_ACK}, {I62_FormatterKey("ACS"), AIS_FMT_ACS},
+    {I62_FormatterKey("AIQ"), I62_FMT_AIQ}, {I62_FormatterKey("ALR"), I62_FMT_ALR}, {I62_FormatterKey("SSD"), AIS_FMT_SSD}, {I62_FormatterKey("Smg"), I62_FMT_Smg},
+    {I62_FormatterKey("TXT"), I62_FMT_TXT}, {I62_FormatterKey("VSD"), AIS_FMT_VSD},
+    {I62_FormatterKey("HDM"), I62_FMT_HDM}, {I62_FormatterKey("HDT"), I62_FMT_HDT}, {I62_FormatterKey("OSD"), I62_FMT_OSD}, {I62_FormatterKey("ROT"), I62_FMT_ROT},
+    {I62_FormatterKey("RSD"), I62_FMT_RSD}, {I62_FormatterKey("TTM"), I62_FMT_TTM}, {I62_FormatterKey("VBW"), I62_FMT_VBW},
+    {I62_FormatterKey("BDY"), I62_FMT_PBDY}, {I62_FormatterKey("BTH"), I62_FMT_PBTH}, {I62_FormatterKey("DBG"), I62_FMT_PDBG}, {I62_FormatterKey("FRQ"), I62_FMT_PFRQ},
+    {I62_FormatterKey("GBP"), I62_FMT_PGBP}, {I62_FormatterKey("MID"), I62_FMT_PMID}, {I62_FormatterKey("MOB"), I62_FMT_PMOB}, {I62_FormatterKey("MRK"), I62_FMT_MRK},
+    {I62_FormatterKey("TST"), I62_FMT_PTST},
+    {I62_FormatterKey("AAR"), ATON_FMT_AAR}, {I62_FormatterKey("ACE"), ATON_FMT_ACE}, {I62_FormatterKey("ACF"), ATON_FMT_ACF}, {I62_FormatterKey("AFB"), ATON_FMT_AFB},
+    {I62_FormatterKey("AFC"), ATON_FMT_AFC}, {I62_FormatterKey("AID"), ATON_FMT_AID}, {I62_FormatterKey("AKE"), ATON_FMT_AKE}, {I62_FormatterKey("ARW"), ATON_FMT_ARW},
+    {I62_FormatterKey("MCR"), ATON_FMT_MCR}, {I62_FormatterKey("MPR"), ATON_FMT_MPR}, {I62_FormatterKey("TSP"), ATON_FMT_TSP}, {I62_FormatterKey("VER"), ATON_FMT_VER},
+    {I62_FormatterKey("Q"), I62_FMT_Query},
 };
 
 struct FormatterGroup {
-    const char* formatter;
+    uint32_t key;
     int group;
     int type;
 };
 
-const FormatterGroup kGroups[] = {
-    {"GGA", I62_GROUP_GPS, I62_TYPE_GGA}, {"GLL", I62_GROUP_GPS, I62_TYPE_GLL},
-    {"GBS", I62_GROUP_GPS, I62_TYPE_GBS}, {"GSA", I62_GROUP_GPS, I62_TYPE_GSA},
-    {"GSV", I62_GROUP_GPS, I62_TYPE_GSV}, {"RMC", I62_GROUP_GPS, I62_TYPE_RMC},
-    {"VTG", I62_GROUP_GPS, I62_TYPE_VTG}, {"ZDA", I62_GROUP_GPS, I62_TYPE_ZDA},
-    {"DTM", I62_GROUP_GPS, I62_TYPE_DTM},
-    {"ROT", I62_GROUP_SENSOR, I62_TYPE_ROT}, {"HDT", I62_GROUP_SENSOR, I62_TYPE_HDT},
-    {"VBW", I62_GROUP_SENSOR, I62_TYPE_VBW}, {"GNS", I62_GROUP_SENSOR, I62_TYPE_GNS},
-    {"HDM", I62_GROUP_SENSOR, I62_TYPE_HDM},
-    {"LRI", I62_GROUP_LONG_RANGE, I62_TYPE_LRI}, {"LRF", I62_GROUP_LONG_RANGE, I62_TYPE_LRF},
-    {"LR1", I62_GROUP_LONG_RANGE, I62_TYPE_LR1}, {"LR2", I62_GROUP_LONG_RANGE, I62_TYPE_LR2},
-    {"LR3", I62_GROUP_LONG_RANGE, I62_TYPE_LR3},
-    {"ABK", I62_GROUP_AIS, I62_TYPE_ABK}, {"ACA", I62_GROUP_AIS, I62_TYPE_ACA},
-    {"ACK", I62_GROUP_AIS, I62_TYPE_ACK}, {"ACS", I62_GROUP_AIS, I62_TYPE_ACS},
-    {"ALR", I62_GROUP_AIS, I62_TYPE_ALR}, {"SSD", I62_GROUP_AIS, I62_TYPE_SSD},
-    {"VSD", I62_GROUP_AIS, I62_TYPE_VSD}, {"ABM", I62_GROUP_AIS, I62_TYPE_ABM},
-    {"BBM", I62_GROUP_AIS, I62_TYPE_BBM}, {"VDM", I62_GROUP_AIS, I62_TYPE_VDM},
-    {"VDO", I62_GROUP_AIS, I62_TYPE_VDO}, {"TXT", I62_GROUP_AIS, I62_TYPE_TXT},
-    {"DSC", I62_GROUP_DSC, I62_TYPE_DSC}, {"DSE", I62_GROUP_DSC, I62_TYPE_DSE},
-    {"DSI", I62_GROUP_DSC, I62_TYPE_DSI}, {"DSR", I62_GROUP_DSC, I62_TYPE_DSR},
-    {"MID", I62_GROUP_PROPRIETARY, I62_TYPE_MID}, {"BDY", I62_GROUP_PROPRIETARY, I62_TYPE_BDY},
-    {"TST", I62_GROUP_PROPRIETARY, I62_TYPE_TST}, {"FRQ", I62_GROUP_PROPRIETARY, I62_TYPE_FRQ},
-    {"BTH", I62_GROUP_PROPRIETARY, I62_TYPE_BTH}, {"DBG", I62_GROUP_PROPRIETARY, I62_TYPE_DBG},
-    {"MOB", I62_GROUP_PROPRIETARY, I62_TYPE_MOB}, {"MRK", I62_GROUP_PROPRIETARY, I62_TYPE_MRK},
-    {"GBP", I62_GROUP_PROPRIETARY, I62_TYPE_GBP},
-    {"AAR", I62_GROUP_ATON, I62_TYPE_AAR}, {"ACE", I62_GROUP_ATON, I62_TYPE_ACE},
-    {"ACF", I62_GROUP_ATON, I62_TYPE_ACF}, {"AFB", I62_GROUP_ATON, I62_TYPE_AFB},
-    {"AFC", I62_GROUP_ATON, I62_TYPE_AFC}, {"AID", I62_GROUP_ATON, I62_TYPE_AID},
-    {"AKE", I62_GROUP_ATON, I62_TYPE_AKE}, {"ARW", I62_GROUP_ATON, I62_TYPE_ARW},
-    {"MCR", I62_GROUP_ATON, I62_TYPE_MCR}, {"MPR", I62_GROUP_ATON, I62_TYPE_MPR},
-    {"TSP", I62_GROUP_ATON, I62_TYPE_TSP}, {"VER", I62_GROUP_ATON, I62_TYPE_VER},
-    {"OSD", I62_GROUP_RADAR, I62_TYPE_OSD}, {"RSD", I62_GROUP_RADAR, I62_TYPE_RSD},
-    {"TTM", I62_GROUP_RADAR, I62_TYPE_TTM},
+constexpr FormatterGroup kGroups[] = {
+    {I62_FormatterKey("GGA"), I62_GROUP_GPS, I62_TYPE_GGA}, {I62_FormatterKey("GLL"), I62_GROUP_GPS, I62_TYPE_GLL},
+    {I62_FormatterKey("GBS"), I62_GROUP_GPS, I62_TYPE_GBS}, {I62_FormatterKey("GSA"), I62_GROUP_GPS, I62_TYPE_GSA},
+    {I62_FormatterKey("GSV"), I62_GROUP_GPS, I62_TYPE_GSV}, {I62_FormatterKey("RMC"), I62_GROUP_GPS, I62_TYPE_RMC},
+    {I62_FormatterKey("VTG"), I62_GROUP_GPS, I62_TYPE_VTG}, {I62_FormatterKey("ZDA"), I62_GROUP_GPS, I62_TYPE_ZDA},
+    {I62_FormatterKey("DTM"), I62_GROUP_GPS, I62_TYPE_DTM},
+    {I62_FormatterKey("ROT"), I62_GROUP_SENSOR, I62_TYPE_ROT}, {I62_FormatterKey("HDT"), I62_GROUP_SENSOR, I62_TYPE_HDT},
+    {I62_FormatterKey("VBW"), I62_GROUP_SENSOR, I62_TYPE_VBW}, {I62_FormatterKey("GNS"), I62_GROUP_SENSOR, I62_TYPE_GNS},
+    {I62_FormatterKey("HDM"), I62_GROUP_SENSOR, I62_TYPE_HDM},
+    {I62_FormatterKey("LRI"), I62_GROUP_LONG_RANGE, I62_TYPE_LRI}, {I62_FormatterKey("LRF"), I62_GROUP_LONG_RANGE, I62_TYPE_LRF},
+    {I62_FormatterKey("LR1"), I62_GROUP_LONG_RANGE, I62_TYPE_LR1}, {I62_FormatterKey("LR2"), I62_GROUP_LONG_RANGE, I62_TYPE_LR2},
+    {I62_FormatterKey("LR3"), I62_GROUP_LONG_RANGE, I62_TYPE_LR3},
+    {I62_FormatterKey("ABK"), I62_GROUP_AIS, I62_TYPE_ABK}, {I62_FormatterKey("ACA"), I62_GROUP_AIS, I62_TYPE_ACA},
+    {I62_FormatterKey("ACK"), I62_GROUP_AIS, I62_TYPE_ACK}, {I62_FormatterKey("ACS"), I62_GROUP_AIS, I62_TYPE_ACS},
+    {I62_FormatterKey("ALR"), I62_GROUP_AIS, I62_TYPE_ALR}, {I62_FormatterKey("SSD"), I62_GROUP_AIS, I62_TYPE_SSD},
+    {I62_FormatterKey("VSD"), I62_GROUP_AIS, I62_TYPE_VSD}, {I62_FormatterKey("ABM"), I62_GROUP_AIS, I62_TYPE_ABM},
+    {I62_FormatterKey("BBM"), I62_GROUP_AIS, I62_TYPE_BBM}, {I62_FormatterKey("VDM"), I62_GROUP_AIS, I62_TYPE_VDM},
+    {I62_FormatterKey("VDO"), I62_GROUP_AIS, I62_TYPE_VDO}, {I62_FormatterKey("TXT"), I62_GROUP_AIS, I62_TYPE_TXT},
+    {I62_FormatterKey("DSC"), I62_GROUP_DSC, I62_TYPE_DSC}, {I62_FormatterKey("DSE"), I62_GROUP_DSC, I62_TYPE_DSE},
+    {I62_FormatterKey("DSI"), I62_GROUP_DSC, I62_TYPE_DSI}, {I62_FormatterKey("DSR"), I62_GROUP_DSC, I62_TYPE_DSR},
+    {I62_FormatterKey("MID"), I62_GROUP_PROPRIETARY, I62_TYPE_MID}, {I62_FormatterKey("BDY"), I62_GROUP_PROPRIETARY, I62_TYPE_BDY},
+    {I62_FormatterKey("TST"), I62_GROUP_PROPRIETARY, I62_TYPE_TST}, {I62_FormatterKey("FRQ"), I62_GROUP_PROPRIETARY, I62_TYPE_FRQ},
+    {I62_FormatterKey("BTH"), I62_GROUP_PROPRIETARY, I62_TYPE_BTH}, {I62_FormatterKey("DBG"), I62_GROUP_PROPRIETARY, I62_TYPE_DBG},
+    {I62_FormatterKey("MOB"), I62_GROUP_PROPRIETARY, I62_TYPE_MOB}, {I62_FormatterKey("MRK"), I62_GROUP_PROPRIETARY, I62_TYPE_MRK},
+    {I62_FormatterKey("GBP"), I62_GROUP_PROPRIETARY, I62_TYPE_GBP},
+    {I62_FormatterKey("AAR"), I62_GROUP_ATON, I62_TYPE_AAR}, {I62_FormatterKey("ACE"), I62_GROUP_ATON, I62_TYPE_ACE},
+    {I62_FormatterKey("ACF"), I62_GROUP_ATON, I62_TYPE_ACF}, {I62_FormatterKey("AFB"), I62_GROUP_ATON, I62_TYPE_AFB},
+    {I62_FormatterKey("AFC"), I62_GROUP_ATON, I62_TYPE_AFC}, {I62_FormatterKey("AID"), I62_GROUP_ATON, I62_TYPE_AID},
+    {I62_FormatterKey("AKE"), I62_GROUP_ATON, I62_TYPE_AKE}, {I62_FormatterKey("ARW"), I62_GROUP_ATON, I62_TYPE_ARW},
+    {I62_FormatterKey("MCR"), I62_GROUP_ATON, I62_TYPE_MCR}, {I62_FormatterKey("MPR"), I62_GROUP_ATON, I62_TYPE_MPR},
+    {I62_FormatterKey("TSP"), I62_GROUP_ATON, I62_TYPE_TSP}, {I62_FormatterKey("VER"), I62_GROUP_ATON, I62_TYPE_VER},
+    {I62_FormatterKey("OSD"), I62_GROUP_RADAR, I62_TYPE_OSD}, {I62_FormatterKey("RSD"), I62_GROUP_RADAR, I62_TYPE_RSD},
+    {I62_FormatterKey("TTM"), I62_GROUP_RADAR, I62_TYPE_TTM},
 };
 
 ParseFunction parserOf(const char* formatter)
 {
+    const uint32_t key = I62_FormatterKey(formatter);
     for (const FormatterParser& entry : kParsers)
-        if (strcmp(entry.formatter, formatter) == 0)
+        if (entry.key == key)
             return entry.parse;
     return nullptr;
 }
@@ -153,8 +155,7 @@ int I62_Decompose(char* line, I61162_Data_Structure* sentence)
 
     // Padding may lengthen the line; it is done on the library's own copy.
     char work[I62_LINE_BUFFER];
-    I62_CopyText(work, line);
-    if (!I62_PreParse(work))
+    if (!I62_PreParseInto(line, work))
         return I62_PARSE_FORMAT_ERROR;
     char* parseLine = readAddressField(work, sentence);
     if (!parseLine)
@@ -174,8 +175,9 @@ void I62_GetGroupType(int* group, int* type, const char* formatter)
             foundGroup = I62_GROUP_QUERY;
             foundType = I62_TYPE_QUERY;
         }
+        const uint32_t key = I62_FormatterKey(formatter);
         for (const FormatterGroup& entry : kGroups) {
-            if (strcmp(entry.formatter, formatter) == 0) {
+            if (entry.key == key && strlen(formatter) <= 3) {
                 foundGroup = entry.group;
                 foundType = entry.type;
                 break;

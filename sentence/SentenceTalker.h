@@ -1,5 +1,6 @@
 #pragma once
 // Talker code of the long-range, AIS and DSC records. Internal to the library.
+#include "sentence/FormatterKey.h"
 #include "sentence/SentenceRecords.h"
 #include <cstring>
 
@@ -20,5 +21,5 @@ inline int32_t I62_SentenceTalkerCode(const char* talker)
 
 inline bool I62_IsFormatter(const I61162_Data_Structure* sentence, const char* formatter)
 {
-    return strcmp(sentence->formatter, formatter) == 0;
+    return I62_FormatterKey(sentence->formatter) == I62_FormatterKey(formatter);
 }

@@ -5,13 +5,20 @@
 
 namespace {
 
-// Packs up to four six-bit values, the first in the top bits, into the bit buffer.
-void putSixBits(AIS_raw_message* raw, size_t bitOffset, int value)
-{
-    for (int bit = 5; bit >= 0; --bit, ++bitOffset) {
-        if (value & (1 << bit))
-            raw->bits[bitOffset / 8] |= static_cast<uint8_t>(0x80u >> (bitOffset % 8));
+// Six-bit value of each armour character, -1 for the others.
+struct SixBitTable {
+    int8_t value[256];
+    SixBitTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = static_cast<int8_t>(I62_ConvAscii2Six(static_cast<unsigned char>(c)));
     }
+};
+
+int sixBitValue(unsigned char character)
+{
+    static const SixBitTable table;
+    return table.value[character];
 }
 
 int takeSixBits(const AIS_raw_message* raw, size_t bitOffset)
@@ -39,12 +46,32 @@ bool I62_EncapSentenceDecode(Encapsulation_Sentence_Structure* message, AIS_raw_
     const int fill = static_cast<int8_t>(message->fillBits);
     const long bitCount = static_cast<long>(length) * 6 - fill;
     raw->bitCount = static_cast<uint16_t>(bitCount < 0 ? 0 : bitCount);
-    for (size_t i = 0; i < length; ++i) {
-        const int value = I62_ConvAscii2Six(static_cast<unsigned char>(message->payload[i]));
+
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(message->payload);
+    uint8_t* out = raw->bits;
+    size_t i = 0;
+    // Four characters make three bytes, the first character in the top six bits.
+    for (; i + 4 <= length; i += 4, out += 3) {
+        const int a = sixBitValue(text[i]), b = sixBitValue(text[i + 1]);
+        const int c = sixBitValue(text[i + 2]), d = sixBitValue(text[i + 3]);
+        if ((a | b | c | d) < 0)
+            return false;
+        const uint32_t group = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        out[0] = static_cast<uint8_t>(group >> 16);
+        out[1] = static_cast<uint8_t>(group >> 8);
+        out[2] = static_cast<uint8_t>(group);
+    }
+    // One to three characters left: packed the same way, the rest of the last byte 0.
+    uint32_t group = 0;
+    const size_t left = length - i;
+    for (size_t k = 0; k < left; ++k) {
+        const int value = sixBitValue(text[i + k]);
         if (value < 0)
             return false;
-        putSixBits(raw, i * 6, value);
+        group |= uint32_t(value) << (18 - 6 * k);
     }
+    for (size_t k = 0; k < (left * 6 + 7) / 8; ++k)
+        out[k] = static_cast<uint8_t>(group >> (16 - 8 * k));
     return true;
 }
 
