@@ -64,6 +64,10 @@ public:
     void calTargetSourceOutlineFactor(int iSourceMask);
     void calTargetSourceScreenPoint(int iSourceMask);
     void calAllTargetTrackScreenPoint();
+    // Caller holds the mutex (it passes records of the store).
+    void calTargetScreenPoint(CTargetMetaData* poRecord);
+    void calTargetScreenPoint(CSensorTargetBase* poData, CTargetNavi* poNavi);
+    void calTargetPivotScreenPoint(CTargetMetaData* poRecord);
     float getXte() const { return fXte; }
     float getSteerRange() const { return fSteerRange; }
     float getSteerBearing() const { return fSteerBearing; }
@@ -79,6 +83,7 @@ public:
     void updateArpaMeasureValue() {}
     void updateAllArpaNaviStatusFlag(int) {}
     void acquireRadarTarget() {}
+    bool queryTargetArpa(char, int, int) { return false; }
 
     QMutex* getMutex() { return &mutex; }
     // The MMSI map; read it only while holding getMutex().

@@ -243,5 +243,29 @@ void CSensorInfo::calAllTargetTrackScreenPoint()
         pService->calTargetTrackScreenPoint(entry.second);
 }
 
+void CSensorInfo::calTargetScreenPoint(CTargetMetaData* poRecord)
+{
+    if (!poRecord)
+        return;
+    CSensorTargetBase* poData = nullptr;
+    if (poRecord->iModel == SENSOR_TARGET_AIS)
+        poData = poRecord->pAisData;
+    else if (poRecord->iModel == SENSOR_TARGET_ARPA)
+        poData = poRecord->pArpaData;
+    calTargetScreenPoint(poData, poRecord);
+}
+
+void CSensorInfo::calTargetScreenPoint(CSensorTargetBase* poData, CTargetNavi* poNavi)
+{
+    if (pService && poData && poNavi)
+        pService->calTargetNaviScreenPoint(poData, poNavi);
+}
+
+void CSensorInfo::calTargetPivotScreenPoint(CTargetMetaData* poRecord)
+{
+    if (pService && poRecord)
+        pService->calTargetNaviPivotScreenPoint(poRecord);
+}
+
 } // namespace Target
 } // namespace SensorScope
