@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/NewMath.h"
+
 namespace Algorithm {
 
 namespace {
 
-constexpr double DEG_TO_RAD = 0.0174532925;
-constexpr double RAD_TO_DEG = 57.295779513;
+using Portal::Math::DEG_TO_RAD;
+using Portal::Math::RAD_TO_DEG;
 constexpr double METRES_PER_NM = 1852.0;
 constexpr double PI = 3.14159265358979323846;
 

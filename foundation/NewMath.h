@@ -5,8 +5,10 @@
 namespace Portal {
 namespace Math {
 
-// Degrees to radians with the shortened constant the system uses everywhere.
+// Degrees to radians and back with the shortened constants the system uses everywhere (not
+// the exact pi / 180), so that every subsystem computes the same numbers.
 constexpr double DEG_TO_RAD = 0.0174532925;
+constexpr double RAD_TO_DEG = 57.295779513;
 
 // Truncates toward zero; NaN gives 0 and values beyond int are held to its limits, so the
 // conversion is never undefined.

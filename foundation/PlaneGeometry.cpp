@@ -9,7 +9,7 @@ namespace Algorithm {
 
 namespace {
 
-constexpr double RAD_TO_DEG = 57.295779513;
+using Portal::Math::RAD_TO_DEG;
 constexpr double POLY_EPS = 1e-8;
 
 int regionOf(const Unit::SPointC2dI& oPt, int iWidth, int iHeight)
