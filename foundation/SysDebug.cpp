@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "foundation/FileHelpers.h"
 #include "foundation/PortalClock.h"
 
 namespace {
@@ -111,10 +112,7 @@ bool CAbstractSysDebug::logFileHeadRead()
 
 bool CAbstractSysDebug::checkFileExists(const char* pszPath)
 {
-    if (!pszPath)
-        return false;
-    struct stat oStat;
-    return ::stat(pszPath, &oStat) == 0;
+    return Portal::File::CheckFileExists(pszPath);
 }
 
 FILE* CAbstractSysDebug::openLogFile(const char* pszMode)
