@@ -67,6 +67,24 @@ private slots:
         QCOMPARE(parse(line.toStdString()), result);
     }
 
+    void lowerCaseChecksum()
+    {
+        // Find a heading whose checksum has a letter as its second digit, then write it in
+        // lower case: that never matches.
+        bool seen = false;
+        for (int heading = 0; heading < 360 && !seen; ++heading) {
+            std::string line = withChecksum("$HEHDT," + std::to_string(heading) + ".0,T");
+            const size_t star = line.find('*');
+            if (isalpha(static_cast<unsigned char>(line[star + 2]))) {
+                QCOMPARE(parse(line), 0);
+                line[star + 2] = char(tolower(line[star + 2]));
+                QCOMPARE(parse(line), 1);
+                seen = true;
+            }
+        }
+        QVERIFY(seen);
+    }
+
     void addressField_data()
     {
         QTest::addColumn<QString>("line");
