@@ -9,6 +9,17 @@
 
 #include "foundation/SysDebug.h"
 
+namespace {
+
+// Screens exist only under a GUI application; without one there is none to ask.
+const QScreen* primaryScreen()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
+                                                                         : nullptr;
+}
+
+} // namespace
+
 SysConfig::SysConfig()
 {
     ParameterInitial();
@@ -80,16 +91,12 @@ QString SysConfig::GetConfigIniUrl()
 
 QRect SysConfig::GetMainFormSize()
 {
-    const QScreen* poScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                  ? QGuiApplication::primaryScreen()
-                                  : nullptr;
+    const QScreen* poScreen = primaryScreen();
     return poScreen ? poScreen->availableGeometry() : QRect();
 }
 
 QSize SysConfig::GetScreenResolution()
 {
-    const QScreen* poScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                  ? QGuiApplication::primaryScreen()
-                                  : nullptr;
+    const QScreen* poScreen = primaryScreen();
     return poScreen ? poScreen->geometry().size() : QSize();
 }
