@@ -83,6 +83,7 @@ private slots:
     void rawMessagesLeaveOnExitAnswer();
     void modeSwitchOnlyForItsLink();
     void reattachFillsOnce();
+    void targetMmsiZeroFillsNothing();
     void setCommIgnoresOtherLinks();
     void disconnectResets();
     void keyNeverLogged();
@@ -335,6 +336,14 @@ void TestDeviceComm::reattachFillsOnce()
     QCOMPARE(oTargets.count(), 1);
     QMutexLocker oLock(oDevice.getSensorInfo()->getMutex());
     QCOMPARE(static_cast<int>(oDevice.getSensorInfo()->getTargets().size()), 1);
+}
+
+void TestDeviceComm::targetMmsiZeroFillsNothing()
+{
+    CDeviceComm oDevice;
+    oDevice.onFillAisTargetData(0);
+    QMutexLocker oLock(oDevice.getSensorInfo()->getMutex());
+    QVERIFY(oDevice.getSensorInfo()->getTargets().empty());
 }
 
 void TestDeviceComm::setCommIgnoresOtherLinks()
