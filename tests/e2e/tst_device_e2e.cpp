@@ -123,6 +123,13 @@ private slots:
         QVERIFY(r.sim().waitForReceived("$PZEK,Q,CFG,8117", 2000));
         QTest::qWait(300);
         QCOMPARE(Lines(r.sim().receivedLines()), QStringList{QString::fromStdString(strQuery)});
+        // Only "$PZEK" replies came back: the Wi-Fi mode flag is still unknown, so the
+        // device link's texts end with LF alone.
+        QCOMPARE(r.handle().getWiFiMode(), WIFI_SYS_MODE_UNKNOWN);
+        r.sim().clearReceived();
+        QVERIFY(r.device().sendCommand("$PDBG,163,0,,,,,,*15", nullptr));
+        QVERIFY(r.sim().waitForReceived("$PDBG,163,0", 2000));
+        QCOMPARE(Lines(r.sim().receivedLines()), QStringList{"$PDBG,163,0,,,,,,*15\n"});
     }
 
     void connectIdentifiesTheDevice()
@@ -322,11 +329,9 @@ private slots:
             QVERIFY(!w.isQueryDataReady());
             QVERIFY(!w.copyRespStatus().bAnswered[WIFI_AT_VER]);
             QCOMPARE(Lines(r.sim().receivedLines()), lstQuery);
-            QTRY_VERIFY_WITH_TIMEOUT(LogText().contains("+err answers"), 2000);
-            // The module answers a refusal with a bare "+err" line, without an echo, so the
-            // command it answers must come from what the link sent last.
-            QEXPECT_FAIL("", "a bare +err is logged as answering no command", Continue);
-            QVERIFY2(LogText().contains("+err answers AT+VER"), "a refusal is logged with its command");
+            // The module refuses with a bare "+err", without an echo: the log still names the command.
+            QTRY_VERIFY2_WITH_TIMEOUT(LogText().contains("+err answers AT+VER"), "a refusal is logged with its command",
+                                      2000);
             return; // without its "+ok" the link holds the next package for 20 s
         }
         QTRY_VERIFY_WITH_TIMEOUT(w.isQueryDataReady(), 6000);
@@ -342,15 +347,19 @@ private slots:
         Copy(oAp.cMask, "255.0.0.0");
         oAp.iTcpPort = 4001;
         oAp.iChannel = 6;
-        Copy(oAp.cSecMode, "WPA2-PSK");
+        const bool bOpen = knob == 1; // one row sets up an open network
+        Copy(oAp.cSecMode, bOpen ? "NONE" : "WPA2-PSK");
         Copy(oAp.cKey, kSetupKey);
         r.device().sendWiFiCfgCmd(&oAp);
         QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bApplied[WIFI_AT_WAPPLY], 6000);
-        QCOMPARE(Lines(r.sim().receivedLines()),
-                 (QStringList{"AT+APSSID=HARBOUR NET\n", "AT+APCHAN=6\n", "AT+SYSIPSET=10.0.0.1,255.0.0.0\n",
-                              "AT+TCPPORT=4001\n", "AT+SECMODE=WPA2-PSK\n", QString("AT+PSK=2,") + kSetupKey + "\n",
-                              "AT+WAPPLY\n"}));
-        QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strKey), QString(kSetupKey));
+        QStringList lstSetup{"AT+APSSID=HARBOUR NET\n", "AT+APCHAN=6\n", "AT+SYSIPSET=10.0.0.1,255.0.0.0\n",
+                             "AT+TCPPORT=4001\n"};
+        if (bOpen) lstSetup << "AT+SECMODE=NONE\n";
+        else lstSetup << "AT+SECMODE=WPA2-PSK\n" << QString("AT+PSK=2,") + kSetupKey + "\n";
+        lstSetup << "AT+WAPPLY\n";
+        QCOMPARE(Lines(r.sim().receivedLines()), lstSetup);
+        QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strSecMode), QString(bOpen ? "NONE" : "WPA2-PSK"));
+        if (!bOpen) QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strKey), QString(kSetupKey));
         w.clearRespStatus();
         r.manage().sendWiFiBasicInfoQueryCmd();
         QTRY_VERIFY_WITH_TIMEOUT(w.isQueryDataReady(), 6000);
@@ -379,6 +388,17 @@ private slots:
             QCOMPARE(QString::fromStdString(r.sim().wifiSettings().strSsid), QString("SIMAIS-0001"));
             QCOMPARE(r.sim().wifiSettings().iOpMode, 0);
         }
+        if (knob == 2) {
+            // Switching the module off: five commands, every switch 0; both applies merged.
+            r.sim().clearReceived();
+            w.clearRespStatus();
+            r.device().sendWiFiModeCtrlCmd(false, WIFI_OPERATION_MODE_AP);
+            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bApplied[WIFI_AT_WAPPLY], 6000);
+            QVERIFY(w.copyRespStatus().bApplied[WIFI_AT_SYSAPPLY]);
+            QCOMPARE(Lines(r.sim().receivedLines()),
+                     (QStringList{"AT+WLANEN=0\n", "AT+DHCPCEN=0\n", "AT+DHCPDEN=0\n", "AT+SYSAPPLY\n", "AT+WAPPLY\n"}));
+            QVERIFY(!r.sim().wifiSettings().bWlanEnable);
+        }
 
         // What the Serial Data page is given never shows a key.
         QVERIFY(!r.logTexts().isEmpty());
@@ -397,6 +417,22 @@ private slots:
         QVERIFY(r.device().sendCommand("$PZEK,Q,CFG,108,,,*2E", nullptr));
         QVERIFY(r.sim().waitForReceived("$PZEK,Q,CFG,108", 2000));
         QCOMPARE(QString::fromStdString(r.sim().receivedLines().front()), QString("$PZEK,Q,CFG,108,,,*2E\r\n"));
+    }
+
+    void sentenceDuringAJobLeavesRawMessages()
+    {
+        Sim::SSimOptions o = QuietOptions();
+        o.oFaults.bDollarLineInWiFi = true;
+        CE2eRig& r = rig(o);
+        o.bGnss = true;
+        QVERIFY(r.connectAndIdentify());
+        r.sim().sendRaw("$GPZDA,120000.00,18,12,2026,00,00*6A\r\n"); // an ordinary line: flag 0
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL, 2000);
+        QVERIFY(enterWiFi(r));
+        r.manage().sendWiFiBasicInfoQueryCmd();
+        QTRY_COMPARE_WITH_TIMEOUT(r.device().getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE, 3000);
+        QCOMPARE(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL);
+        QVERIFY(r.device().getWiFiConfig().copyRespStatus().bAnswered[WIFI_AT_WLANEN]);
     }
 
     void disconnectResetsTheRecordsAndReleasesTheLink()
