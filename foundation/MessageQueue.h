@@ -20,6 +20,9 @@ class CMessageQueue
 public:
     static constexpr int DISPLAY_SECONDS = 10;
 
+    // Virtual: now() is overridden, so a derived queue may be deleted through this class.
+    virtual ~CMessageQueue() = default;
+
     // Appends a text of at most 255 characters; a longer one (or none) is refused and logged.
     bool addMessage(const wchar_t* pwcText);
     bool checkItemsIdx(int iIdx) const;
