@@ -55,8 +55,35 @@ bool CSortFilterProxyModel::compResult(const QVariant& left, const QVariant& rig
     }
 }
 
+QVariant CSortFilterProxyModel::sortKey(const QString& strText, SORT_T eType)
+{
+    if (placeholder(strText))
+        return QVariant();
+    bool bOk = false;
+    if (eType == SORT_T_REAL) {
+        const double dValue = strText.toDouble(&bOk);
+        return bOk ? QVariant(dValue) : QVariant();
+    }
+    if (eType == SORT_T_INT) {
+        const qlonglong llValue = strText.toLongLong(&bOk);
+        return bOk ? QVariant(llValue) : QVariant();
+    }
+    return QVariant();
+}
+
 bool CSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    const int iKeyColumn = left.column();
+    if (pSortType && iKeyColumn >= 0 && iKeyColumn < iSortCount && pSortType[iKeyColumn] != SORT_T_VARIANT) {
+        // Both cells numbers: their keys decide as the texts would.
+        const QVariant leftKey = sourceModel()->data(left, SORT_KEY_ROLE);
+        const QVariant rightKey = sourceModel()->data(right, SORT_KEY_ROLE);
+        if (leftKey.isValid() && rightKey.isValid()) {
+            if (pSortType[iKeyColumn] == SORT_T_INT)
+                return leftKey.toLongLong() < rightKey.toLongLong();
+            return leftKey.toDouble() < rightKey.toDouble();
+        }
+    }
     const QVariant leftData = sourceModel()->data(left, Qt::DisplayRole);
     const QVariant rightData = sourceModel()->data(right, Qt::DisplayRole);
     const int iColumn = left.column();

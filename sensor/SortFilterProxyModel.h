@@ -16,7 +16,15 @@ public:
         SORT_T_VARIANT = 2
     };
 
+    // Role of a cell's numeric sort key: set beside the text of integer and real columns
+    // when the text is a number, so that sorting need not parse texts.
+    static const int SORT_KEY_ROLE = Qt::UserRole + 1;
+
     explicit CSortFilterProxyModel(QObject* poParent = nullptr);
+
+    // The key of a text for a sort kind; invalid for a placeholder, a text that is not a
+    // number, or a text column.
+    static QVariant sortKey(const QString& strText, SORT_T eType);
 
     // The owner's sort kind per column (iCount entries); the array must outlive the proxy's use.
     void setColumnSortType(const SORT_T* poTypes, int iCount);

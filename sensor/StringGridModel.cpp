@@ -11,8 +11,13 @@ bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)
         return false;
     Row row;
     row.reserve(texts.size());
-    for (const QString& strText : texts)
-        row.append(new QStandardItem(strText));
+    for (int i = 0; i < texts.size(); ++i) {
+        QStandardItem* poItem = new QStandardItem(texts.at(i));
+        const QVariant key = keyOf(i, texts.at(i));
+        if (key.isValid())
+            poItem->setData(key, CSortFilterProxyModel::SORT_KEY_ROLE);
+        row.append(poItem);
+    }
     appendRow(row);
     rowMap.emplace(uKey, row);
     return true;
@@ -23,11 +28,31 @@ void CStringGridModel::updateItem(Row* poRow, const QStringList& texts)
     if (!poRow)
         return;
     const int iCount = qMin(poRow->size(), texts.size());
-    for (int i = 0; i < iCount; ++i) {
-        QStandardItem* poItem = poRow->at(i);
-        if (poItem && poItem->data(Qt::DisplayRole).toString() != texts.at(i))
-            poItem->setData(texts.at(i), Qt::DisplayRole);
-    }
+    for (int i = 0; i < iCount; ++i)
+        setCellText(poRow->at(i), i, texts.at(i));
+}
+
+bool CStringGridModel::setCellText(QStandardItem* poItem, int iColumn, const QString& strText)
+{
+    if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
+        return false;
+    // The key first: the text's change is what views and the proxy react to.
+    poItem->setData(keyOf(iColumn, strText), CSortFilterProxyModel::SORT_KEY_ROLE);
+    poItem->setData(strText, Qt::DisplayRole);
+    return true;
+}
+
+void CStringGridModel::setColumnSortType(const CSortFilterProxyModel::SORT_T* poTypes, int iCount)
+{
+    pSortType = poTypes;
+    iSortCount = poTypes ? iCount : 0;
+}
+
+QVariant CStringGridModel::keyOf(int iColumn, const QString& strText) const
+{
+    if (!pSortType || iColumn < 0 || iColumn >= iSortCount)
+        return QVariant();
+    return CSortFilterProxyModel::sortKey(strText, pSortType[iColumn]);
 }
 
 void CStringGridModel::deleteItem(unsigned int uKey)

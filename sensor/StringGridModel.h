@@ -7,6 +7,8 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
+#include "sensor/SortFilterProxyModel.h"
+
 // A grid of text cells that also finds its rows by an unsigned key (the MMSI).
 class CStringGridModel : public QStandardItemModel
 {
@@ -23,6 +25,10 @@ public:
     // Writes the texts into the row's items, position by position; unchanged texts are left
     // alone so that views and the sort proxy see only real changes.
     void updateItem(Row* poRow, const QStringList& texts);
+    // Writes one cell's text and its sort key (by the column's sort kind).
+    bool setCellText(QStandardItem* poItem, int iColumn, const QString& strText);
+    // The owner's sort kind per column (iCount entries); the array must outlive the grid's use.
+    void setColumnSortType(const CSortFilterProxyModel::SORT_T* poTypes, int iCount);
     void deleteItem(unsigned int uKey);
     void deleteAll();
 
@@ -30,5 +36,9 @@ public:
     int keyCount() const { return static_cast<int>(rowMap.size()); }
 
 private:
+    QVariant keyOf(int iColumn, const QString& strText) const;
+
     RowMap rowMap;
+    const CSortFilterProxyModel::SORT_T* pSortType = nullptr;
+    int iSortCount = 0;
 };

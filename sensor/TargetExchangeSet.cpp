@@ -109,6 +109,7 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
         grid.setHeaderData(i, Qt::Horizontal, knownCell(iCell) ? strHeader[iCell] : QString(), Qt::EditRole);
     }
     proxy.setColumnSortType(sortType, iCount);
+    grid.setColumnSortType(sortType, iCount);
     return true;
 }
 
@@ -224,11 +225,8 @@ bool CTargetExchangeSet::refreshRow(unsigned int uKey, CStringGridModel::Row* po
         QStandardItem* poItem = poRow->at(iColumn++);
         if (!poItem || (bKnown && sameCell(eCell, itSource->second, now)))
             continue;
-        const QString strText = cellText(eCell, record, tNow);
-        if (poItem->data(Qt::DisplayRole).toString() != strText) {
-            poItem->setData(strText, Qt::DisplayRole);
+        if (grid.setCellText(poItem, iColumn - 1, cellText(eCell, record, tNow)))
             bChanged = true;
-        }
     }
     rowSources[uKey] = now;
     return bChanged;

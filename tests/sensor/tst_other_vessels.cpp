@@ -246,6 +246,13 @@ private slots:
         changed.clear();
         tick(table, store); // nothing changed: nothing announced
         QVERIFY(changed.isEmpty());
+        // A number that becomes a placeholder loses its sort key and goes last.
+        fillTarget(store, positionReport(2, CLASS_A, 1.0f, 1.0f, 102.3f, 1.0f));
+        tick(table, store);
+        QCOMPARE(column(poProxy, TG_ITEM_SPEED), QStringList({"15", "--"}));
+        fillTarget(store, positionReport(3, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        tick(table, store);
+        QCOMPARE(column(poProxy, TG_ITEM_SPEED), QStringList({"1", "15", "--"}));
     }
 
     void sortEachColumn_data()
