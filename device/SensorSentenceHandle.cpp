@@ -1,5 +1,8 @@
-// The sentence library's headers come before any Qt header: a record field there is
-// named like Qt's "slots" keyword.
+#include "device/SensorSentenceHandle.h"
+
+#include "device/WiFiKeyMasker.h"
+#include "foundation/SysDebug.h"
+#include "sensor/SensorCodes.h"
 #include "sentence/AisMailboxes.h"
 #include "sentence/CpaTcpa.h"
 #include "sentence/GlobalRecords.h"
@@ -8,12 +11,6 @@
 #include "sentence/OwnShipSensor.h"
 #include "sentence/SentenceDispatch.h"
 #include "sentence/StationTable.h"
-
-#include "device/SensorSentenceHandle.h"
-
-#include "device/WiFiKeyMasker.h"
-#include "foundation/SysDebug.h"
-#include "sensor/SensorCodes.h"
 
 #include <QMutexLocker>
 
