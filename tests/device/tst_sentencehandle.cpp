@@ -71,6 +71,7 @@ private slots:
     void fillSignals_data();
     void fillSignals();
     void messageCountsAndOwnPosition();
+    void ownVdoWithoutPositionKeepsFix();
     void decodeErrorKeepsAssembly();
     void logTextCarriesCommTypeAndMasksKey();
     void disabledLinkDrainsNothing();
@@ -253,6 +254,21 @@ void TestSentenceHandle::messageCountsAndOwnPosition()
     QCOMPARE(f.oHandle.getDiagnostics().uRxCount[0], 1u);
     f.oLink.feed(QByteArray(kVdmMsg5b));
     QCOMPARE(f.oHandle.getDiagnostics().uRxCount[0], 2u);
+}
+
+void TestSentenceHandle::ownVdoWithoutPositionKeepsFix()
+{
+    SFixture f;
+    QSignalSpy oOwn(&f.oHandle, &CSensorSentenceHandle::signalFillAisOwnData);
+    // An own message 24 carries no position: counted, handed on, but no own position.
+    f.oLink.feed(sentence("!AIVDO,1,1,,A,H39>K;h8iDF0PE8tp00000000000,0"));
+    QCOMPARE(oOwn.count(), 1);
+    QCOMPARE(f.oHandle.getDiagnostics().uTxCount[0], 1u);
+    QVERIFY(!f.oHandle.isHostPosFixed());
+    f.oLink.feed(kVdoMsg18);
+    QVERIFY(f.oHandle.isHostPosFixed());
+    f.oLink.feed(sentence("!AIVDO,1,1,,A,H39>K;h8iDF0PE8tp00000000000,0"));
+    QVERIFY(f.oHandle.isHostPosFixed());
 }
 
 void TestSentenceHandle::decodeErrorKeepsAssembly()
