@@ -354,6 +354,41 @@ private slots:
         QCOMPARE(store.getOwnStation()->pAisData->dLongitude, 181.0);
     }
 
+    void pivotMovesToHullCentre_data()
+    {
+        QTest::addColumn<int>("course");
+        QTest::addColumn<double>("north");
+        QTest::addColumn<double>("east");
+        // Antenna 80 m from the bow of a 100 m hull, centred: the centre lies 30 m ahead.
+        QTest::newRow("heading north") << 0 << 30.0 << 0.0;
+        QTest::newRow("heading east") << 90 << 0.0 << 30.0;
+        QTest::newRow("heading south") << 180 << -30.0 << 0.0;
+    }
+
+    void pivotMovesToHullCentre()
+    {
+        QFETCH(int, course);
+        QFETCH(double, north);
+        QFETCH(double, east);
+        SensorScope::Target::CTargetNavi navi;
+        SensorScope::AIS_REF_POINT_DIMENSION dim = {80.0f, 20.0f, 5.0f, 5.0f, 0};
+        Unit::SPointG2dD pos;
+        pos.dLat = 60.0;
+        pos.dLon = 5.0;
+        navi.updatePivotPos(dim, course, pos);
+        const double dMetresPerDegLat = 1.0 / (0.00899928 * 0.001);
+        QVERIFY(std::fabs((navi.ptPivot.dLat - 60.0) * dMetresPerDegLat - north) < 0.01);
+        QVERIFY(std::fabs((navi.ptPivot.dLon - 5.0) * dMetresPerDegLat * std::cos(60.0 * M_PI / 180.0) - east) < 0.01);
+        // Without a hull size, or without a position, the pivot is the position.
+        navi.updatePivotPos(SensorScope::AIS_REF_POINT_DIMENSION(), course, pos);
+        QCOMPARE(navi.ptPivot.dLat, 60.0);
+        pos.dLat = 91.0;
+        pos.dLon = 181.0;
+        navi.updatePivotPos(dim, course, pos);
+        QCOMPARE(navi.ptPivot.dLat, 91.0);
+        QCOMPARE(navi.ptPivot.dLon, 181.0);
+    }
+
     void lostTargetsAreInspectedAway()
     {
         CSensorService service;
