@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -79,6 +80,16 @@ public:
         QMutexLocker oLock(&oMutex);
         return lstEvents;
     }
+    bool setRouting(COMM::RAWDATA_TYPE eType)
+    {
+        QMutexLocker oDeviceLock(getDeviceLinkMutex());
+        COMM::CServiceComm* poLink = device();
+        if (!poLink)
+            return false;
+        poLink->setRawDataType(eType);
+        return poLink->getRawDataType() == eType;
+    }
+    int linesReceived() const { return iLinesReceived.load(); }
     int saved() { QMutexLocker oLock(&oMutex); return iSaved; }
     int deleted() { QMutexLocker oLock(&oMutex); return iDeleted; }
     int releasedTh() { QMutexLocker oLock(&oMutex); return iReleaseTh; }
@@ -104,6 +115,13 @@ protected:
             return;
         poCommData->setReConntTimes(3);
         poDevice = poCommData->getSerialPort();
+        // Drained inside the receive signal on the worker, as the device protocol does.
+        COMM::CSerialPort* poPort = poDevice;
+        QObject::connect(poPort, &COMM::CServiceComm::signalRxSentence, poPort, [this, poPort]() {
+            std::string strLine;
+            while (poPort->getRawDataHandle()->queueNextSentence(&strLine))
+                ++iLinesReceived;
+        }, Qt::DirectConnection);
         lstEvents << QString("saved:%1").arg(poDevice->getSerialConfig().cPortName);
         ++iSaved;
         iCyclesAtSave = iCycles;
@@ -125,6 +143,7 @@ protected:
     }
 
 private:
+    std::atomic<int> iLinesReceived{0};
     QMutex oMutex;
     COMM::CSerialPort* poDevice = nullptr;
     QStringList lstEvents;
@@ -174,6 +193,7 @@ private slots:
     void commIniWrittenBack();
     void startupReadsCommIni();
     void connectOnPtyThenRepairThenRelease();
+    void guiSendsWhileWorkerReceives();
     void portThatNeverOpensReleasedAfterThreeTicks();
     void repairAndDisconnectTogether();
     void disconnectAfterRepairReleasesNewLink();
@@ -365,6 +385,35 @@ void TestCommSpaces::connectOnPtyThenRepairThenRelease()
     QTest::qWait(1200);
     QCOMPARE(oSpaces.deleted(), 2);
     QVERIFY(!oSpaces.isDisconnecting());
+}
+
+void TestCommSpaces::guiSendsWhileWorkerReceives()
+{
+    // The GUI thread uses the device link under the device-link mutex while the worker
+    // receives under the link's mutex: no deadlock, nothing lost.
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+
+    const int iPackages = 15;
+    QByteArray oReceived;
+    for (int i = 0; i < iPackages; ++i) {
+        QVERIFY(oSpaces.sendOnDevice(QByteArray("$PTST,") + QByteArray::number(i) + "\r\n"));
+        QVERIFY(oSpaces.setRouting(COMM::RAWDATA_TYPE_SENTENCE));
+        QByteArray oBurst;
+        for (int j = 0; j < 20; ++j)
+            oBurst += "$GPGSV,3,1,12,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n";
+        QVERIFY(oPty.write(oBurst));
+        oReceived += oPty.read(5);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT((oReceived += oPty.read(5)).count("$PTST,") == iPackages, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.linesReceived(), iPackages * 20, 5000);
+    QVERIFY(oReceived.startsWith("$PTST,0\r\n"));
+    QVERIFY(oReceived.endsWith(QByteArray("$PTST,") + QByteArray::number(iPackages - 1) + "\r\n"));
 }
 
 void TestCommSpaces::portThatNeverOpensReleasedAfterThreeTicks()
