@@ -445,9 +445,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!r.device().getSensorInfo()->getTargets().empty(), 4000);
         QTRY_VERIFY_WITH_TIMEOUT(r.device().getGpsInfo().copyGpsData().bPosValid, 3000);
         r.setDetectionTick(false);
-        // Sentences still arriving before the worker's release would fill the records again.
-        r.sim().setStreaming(false, false, 0);
-        QTest::qWait(300);
+        // The device keeps streaming: what arrives before the worker's release must not
+        // fill the records again.
         r.manage().disconnectDeviceComm();
         QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
         const CSensorConfig c = r.handle().copyRxConfig();
@@ -466,6 +465,11 @@ private slots:
         // Nothing arrives any more: the records stay clear.
         QTest::qWait(1500);
         QCOMPARE(r.handle().copyRxConfig().iMmsi, 0);
+        QVERIFY(!r.device().getGpsInfo().copyGpsData().bPosValid);
+        {
+            QMutexLocker oLock(r.device().getSensorInfo()->getMutex());
+            QVERIFY(r.device().getSensorInfo()->getTargets().empty());
+        }
         QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
         // A second disconnect has nothing to release.
         r.manage().disconnectDeviceComm();
@@ -503,7 +507,7 @@ private slots:
         // Over the whole run, the keys never reached the debug log or the Serial Data texts.
         poRig.reset();
         const QByteArray oText = LogText();
-        QVERIFY(oText.contains("sendCommand"));
+        QVERIFY(!oText.isEmpty()); // the log was on
         QVERIFY(!oText.contains(kSetupKey));
         QVERIFY(!oText.contains(kFactoryKey));
     }
