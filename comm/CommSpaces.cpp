@@ -29,7 +29,7 @@ CCommSpaces::~CCommSpaces()
 {
     if (sysLog()->getEnable())
         sysLog()->leave("~CCommSpaces", 0, "%s", "Start");
-    // The derived part is gone already: the hooks must not run any more.
+    // The derived class is destroyed already: the hooks must not run any more.
     bHooksOff.store(true);
     end();
     disconnect();

@@ -103,7 +103,7 @@ private slots:
     void textOneLinePerTickThenStop();
     void textLoopRewinds();
     void textPowerReadsMoreLines();
-    void textLongLineInPieces();
+    void textLongLineInChunks();
     void textLastLineWithoutNewline();
     void missingFileOpensNothing();
     void disabledLinkDoesNothing();
@@ -174,7 +174,7 @@ void TestLogReplay::textPowerReadsMoreLines()
     QCOMPARE(oLines.take(), QStringList{"$GPZDA,4\r\n"});
 }
 
-void TestLogReplay::textLongLineInPieces()
+void TestLogReplay::textLongLineInChunks()
 {
     const QByteArray oLine = "$" + QByteArray(149, 'L') + "\r\n";
     auto poListener = makeListener(COMM::SENSOR_DEVICE_I62_LOG);
