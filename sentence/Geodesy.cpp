@@ -19,8 +19,9 @@ bool outOfRange(double lon, double lat)
     return std::fabs(lon) > 180.0 || std::fabs(lat) > 90.0;
 }
 
-// Compass bearing from east/north legs, brought into 0..360.
-double bearingFromLegs(double x, double y)
+} // namespace
+
+double GeoBearingFromLegs(double x, double y)
 {
     double b = std::atan2(y, x) * -kDegPerRadBearing + 90.0;
     if (b > 360.0)
@@ -29,8 +30,6 @@ double bearingFromLegs(double x, double y)
         b += 360.0;
     return b;
 }
-
-} // namespace
 
 double GeoLongitudeDelta(double lon1, double lon2)
 {
@@ -92,7 +91,7 @@ float CalBearing(float lon1, float lat1, float lon2, float lat2)
         x = -x;
     if (lat2 < lat1)
         y = -y;
-    const double b = bearingFromLegs(x, y);
+    const double b = GeoBearingFromLegs(x, y);
     return b > 359.99 ? 0.0f : float(b);
 }
 
@@ -111,5 +110,5 @@ float Cal2PointBearing(float lon1, float lat1, float lon2, float lat2)
         return dlon > 0.0 ? 90.0f : 270.0f;
     if (x == 0.0)
         return lat2 > lat1 ? 0.0f : 180.0f;
-    return float(bearingFromLegs(x, y));
+    return float(GeoBearingFromLegs(x, y));
 }

@@ -11,6 +11,9 @@ constexpr double GEO_PI = 3.141592654;
 // Longitude difference lon2 - lon1 brought into (-180, 180].
 double GeoLongitudeDelta(double lon1, double lon2);
 
+// Compass bearing (0..360) of a leg `x` east and `y` north.
+double GeoBearingFromLegs(double x, double y);
+
 // Great-circle arc in degrees between two points; the acos argument is clamped to [-1, 1].
 double GeoArcDegrees(double lon1, double lat1, double lon2, double lat2);
 

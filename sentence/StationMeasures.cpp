@@ -56,13 +56,9 @@ void CalAllStationBearing(int index)
         s.bearing = 361.0f;
         return;
     }
+    // Flat legs in degrees, without a latitude factor.
     const double dlon = GeoLongitudeDelta(own.longitude, s.longitude);
-    double b = std::atan2(double(s.latitude) - double(own.latitude), dlon) * -57.3 + 90.0;
-    if (b > 360.0)
-        b -= 360.0;
-    if (b < 0.0)
-        b += 360.0;
-    s.bearing = float(b);
+    s.bearing = float(GeoBearingFromLegs(dlon, double(s.latitude) - double(own.latitude)));
 }
 
 void CalAllStationCPA(int index)
