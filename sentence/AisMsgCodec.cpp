@@ -233,7 +233,7 @@ int AisMsgCodec_CheckMsgId(int id)
     return id >= 1 && id <= 27 ? 0 : 1;
 }
 
-unsigned short AisMsgCodec_GetAppIdentifier(unsigned char* p)
+unsigned short AisMsgCodec_GetAppIdentifier(const unsigned char* p)
 {
     return p ? static_cast<unsigned short>((p[0] << 8) | p[1]) : 0;
 }
@@ -311,7 +311,9 @@ uint16_t binaryBitsKept(int bitCount, int start, int keptBack, int room)
 
 bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* out)
 {
-    if (!bits || !out || bitCount <= 1 || bitCount > AIS_RAW_MAX_BITS)
+    // The layout is chosen by bits up to bit 39, and no layout is shorter than 40 bits, so
+    // a shorter message is refused before those bits are read.
+    if (!bits || !out || bitCount < 40 || bitCount > AIS_RAW_MAX_BITS)
         return false;
     const int index = AisMsgFormatIndex(bits);
     if (index < 0 || bitCount < AisMsgMinBits[index])

@@ -16,7 +16,7 @@ int AisMsgCodec_GetMsgId(unsigned char* bits);
 // 0 for ids 1 to 27, else 1.
 int AisMsgCodec_CheckMsgId(int id);
 // The 16-bit application identifier (DAC times 64 plus FI) from two bytes, first byte high.
-unsigned short AisMsgCodec_GetAppIdentifier(unsigned char* p);
+unsigned short AisMsgCodec_GetAppIdentifier(const unsigned char* p);
 unsigned short AisMsgCodec_GetDAC(unsigned short appId);
 unsigned short AisMsgCodec_GetFI(unsigned short appId);
 

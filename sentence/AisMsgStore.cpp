@@ -58,21 +58,25 @@ void setPosition(GENERIC_SHIP_DATA& s, const Msg& m)
     s.latitude = m.latitude;
 }
 
+// What the position reports of ships and aircraft share.
+template <typename Msg>
+void setMotion(GENERIC_SHIP_DATA& s, const Msg& m)
+{
+    s.sog = m.sog;
+    setPosition(s, m);
+    s.cog = m.cog;
+    setStatus(s, STATUS_RAIM_SHIFT, 1, m.raim);
+}
+
 bool isSartMmsi(uint32_t mmsi)
 {
     return mmsi >= 970000000u && mmsi <= 970999999u;
 }
 
-// The identifier as the first two bytes of the binary data carry it.
-unsigned short appIdAt(const uint8_t* data)
-{
-    return static_cast<unsigned short>((data[0] << 8) | data[1]);
-}
-
 template <typename Msg>
 void putAppIdInHostOrder(Msg& m)
 {
-    const unsigned short appId = appIdAt(m.data);
+    const unsigned short appId = AisMsgCodec_GetAppIdentifier(m.data);
     std::memcpy(m.data, &appId, sizeof(appId));
 }
 
@@ -119,11 +123,8 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         s.stationClass = (r.navStatus == 14 || r.navStatus == 15) && isSartMmsi(r.mmsi) ? 5 : 3;
         setStatus(s, STATUS_NAV_SHIFT, 4, r.navStatus);
         s.rateOfTurn = r.rateOfTurn;
-        s.sog = r.sog;
-        setPosition(s, r);
-        s.cog = r.cog;
+        setMotion(s, r);
         s.heading = r.heading;
-        setStatus(s, STATUS_RAIM_SHIFT, 1, r.raim);
         break;
     }
     case 4: {
@@ -163,11 +164,8 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         const AIS_MESSAGE_09& r = m.msg09;
         s.stationClass = 1;
         s.altitude = r.altitude;
-        s.sog = r.sog;
-        setPosition(s, r);
-        s.cog = r.cog;
+        setMotion(s, r);
         setStatus(s, STATUS_DTE_SHIFT, 1, r.dte);
-        setStatus(s, STATUS_RAIM_SHIFT, 1, r.raim);
         break;
     }
     case 12:
@@ -191,11 +189,8 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
     case 18: {
         const AIS_MESSAGE_18& r = m.msg18;
         s.stationClass = 4;
-        s.sog = r.sog;
-        setPosition(s, r);
-        s.cog = r.cog;
+        setMotion(s, r);
         s.heading = r.heading;
-        setStatus(s, STATUS_RAIM_SHIFT, 1, r.raim);
         s.classBFlags = static_cast<uint8_t>((r.assigned & 1) | (r.classBUnit & 1) << 1 |
                                              (r.display & 1) << 2 | (r.dsc & 1) << 3 |
                                              (r.band & 1) << 4 | (r.msg22 & 1) << 5);
@@ -204,15 +199,12 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
     case 19: {
         const AIS_MESSAGE_19& r = m.msg19;
         s.stationClass = 4;
-        s.sog = r.sog;
-        setPosition(s, r);
-        s.cog = r.cog;
+        setMotion(s, r);
         s.heading = r.heading;
         copyText(s.shipName, r.shipName);
         s.shipType = r.shipType;
         setDimensions(s, r.dimensions);
         setStatus(s, STATUS_EPFD_SHIFT, 4, r.epfd);
-        setStatus(s, STATUS_RAIM_SHIFT, 1, r.raim);
         setStatus(s, STATUS_DTE_SHIFT, 1, r.dte);
         break;
     }
@@ -307,13 +299,13 @@ unsigned short AisMsgAppIdOf(const UN_AIS_MESSAGE* msg)
         return 0;
     switch (msg->msgId) {
     case 6:
-        return appIdAt(msg->msg06.data);
+        return AisMsgCodec_GetAppIdentifier(msg->msg06.data);
     case 8:
-        return appIdAt(msg->msg08.data);
+        return AisMsgCodec_GetAppIdentifier(msg->msg08.data);
     case 25:
         if (msg->msg25A.binaryFlag != 1)
             return 0;
-        return appIdAt(msg->msg25A.destIndicator == 1 ? msg->msg25A.data : msg->msg25B.data);
+        return AisMsgCodec_GetAppIdentifier(msg->msg25A.destIndicator == 1 ? msg->msg25A.data : msg->msg25B.data);
     default:
         return 0;
     }

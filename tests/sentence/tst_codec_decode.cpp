@@ -437,6 +437,28 @@ private slots:
         QCOMPARE(AisMsgCodec_Unpack(bits, 168, out.bytes, nullptr, nullptr), 2);
     }
 
+    // A message shorter than any layout is refused without reading the bits that choose
+    // a layout (bit 38 of messages 24 to 26 lies beyond this buffer).
+    void shortBufferNotReadPastItsBits_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("24") << 24;
+        QTest::newRow("25") << 25;
+        QTest::newRow("26") << 26;
+        QTest::newRow("1") << 1;
+    }
+    void shortBufferNotReadPastItsBits()
+    {
+        QFETCH(int, id);
+        unsigned char* bits = new unsigned char[3]; // on the heap so ASan sees a read past it
+        bits[0] = uint8_t(id << 2);
+        bits[1] = 0xFF;
+        bits[2] = 0xFF;
+        UN_AIS_MESSAGE out;
+        QVERIFY(!AisMsgDecodeBits(bits, 24, &out));
+        delete[] bits;
+    }
+
     // A payload character outside the armour fails before any decoding.
     void badArmour()
     {
