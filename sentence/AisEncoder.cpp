@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "sentence/AisMsgBits.h"
 #include "sentence/EncapRecords.h"
@@ -403,6 +404,14 @@ float AisRestoreFloatData(unsigned long value, int bits)
 
 long AisStoreFloatData(float value)
 {
+    // A float beyond the range of long (or not a number) has no truncation; converting it
+    // would be undefined, so it is held at the nearest end (0 for not a number).
+    if (std::isnan(value))
+        return 0;
+    if (value >= float(std::numeric_limits<long>::max()))
+        return std::numeric_limits<long>::max();
+    if (value <= float(std::numeric_limits<long>::min()))
+        return std::numeric_limits<long>::min();
     return long(value);
 }
 

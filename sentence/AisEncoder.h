@@ -42,6 +42,7 @@ void PackFloatData(unsigned char* address, float value);
 float UnpackFloatData(const unsigned char* address);
 // `value` of `bits` bits, sign-extended, as a float.
 float AisRestoreFloatData(unsigned long value, int bits);
-// The float truncated to an integer.
+// The float truncated to an integer; beyond the range of long it is held at the nearest end,
+// and not a number gives 0.
 long AisStoreFloatData(float value);
 void Swap_byte(char* a, char* b);

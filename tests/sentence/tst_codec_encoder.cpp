@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using codectest::BitWriter;
 
@@ -287,6 +288,10 @@ private slots:
         QCOMPARE(AisRestoreFloatData(0x3FF, 10), -1.0f);
         QCOMPARE(AisRestoreFloatData(0x1FF, 10), 511.0f);
         QCOMPARE(AisStoreFloatData(-3.7f), -3L);
+        // No truncation exists beyond the range of long: held at its ends, never undefined.
+        QCOMPARE(AisStoreFloatData(1e30f), std::numeric_limits<long>::max());
+        QCOMPARE(AisStoreFloatData(-1e30f), std::numeric_limits<long>::min());
+        QCOMPARE(AisStoreFloatData(std::nanf("")), 0L);
         char a = 'a';
         char b = 'b';
         Swap_byte(&a, &b);
