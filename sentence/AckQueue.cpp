@@ -9,6 +9,8 @@ namespace {
 
 const bool kResetRegistered = I62_RegisterReset(&AisMsg_Ack_Init);
 
+// Indices are brought into the ring before any arithmetic, so a stray value can neither
+// index outside it nor overflow.
 int ringIndex(int value)
 {
     return ((value % ACK_QUEUE_SIZE) + ACK_QUEUE_SIZE) % ACK_QUEUE_SIZE;
@@ -16,7 +18,7 @@ int ringIndex(int value)
 
 bool queueFull()
 {
-    return ringIndex(AckMsgQueue.write + 1) == ringIndex(AckMsgQueue.read);
+    return ringIndex(ringIndex(AckMsgQueue.write) + 1) == ringIndex(AckMsgQueue.read);
 }
 
 bool queueEmpty()
@@ -90,7 +92,7 @@ int AisMsg_Ack_Create(char ackId, char channel, AIS_MESSAGE_07* out)
 
 int AisMsg_Ack_CheckData()
 {
-    return ringIndex(AckMsgQueue.write - AckMsgQueue.read);
+    return ringIndex(ringIndex(AckMsgQueue.write) - ringIndex(AckMsgQueue.read));
 }
 
 int AisMsg_Ack_CheckProc(char* ackId, char* channel)

@@ -2,6 +2,8 @@
 // queued, the ring's bounds and wrap-around, and the acknowledgement messages built from it.
 #include <QtTest>
 
+#include <limits>
+
 #include "sentence/AckQueue.h"
 #include "sentence/AisEncoder.h"
 #include "sentence/AisMailboxes.h"
@@ -155,6 +157,12 @@ private slots:
         AckMsgQueue.write = 1;
         QCOMPARE(AisMsg_Ack_CheckData(), 0);
         QCOMPARE(AisMsg_Ack_CheckProc(nullptr, nullptr), 0);
+        // At the ends of the index range nothing overflows (UBSan halts on it).
+        AckMsgQueue.read = std::numeric_limits<int32_t>::min();
+        AckMsgQueue.write = std::numeric_limits<int32_t>::max();
+        QCOMPARE(AisMsg_Ack_CheckData(), 15); // from ring index 12 forward to 7
+        QCOMPARE(AisMsg_Ack_Add(6, 244000999, 0, 'A'), 0);
+        QVERIFY(AckMsgQueue.write >= 0 && AckMsgQueue.write < ACK_QUEUE_SIZE);
     }
 
     void createGroupsByIdAndChannel()
