@@ -90,41 +90,56 @@ void StoreAISData(I61162_Data_Structure* sentence, AIS_Data* record)
     AIS_Data& r = *record;
     r.talkerCode = I62_SentenceTalkerCode(sentence->talker);
     const auto& d = sentence->data;
-    if (I62_IsFormatter(sentence, "TXT")) {
+    switch (I62_FormatterKey(sentence->formatter)) {
+    case I62_FormatterKey("TXT"):
         r.txtTotal = d.txt.totalSentences;
         r.txtNumber = d.txt.sentenceNumber;
         r.txtId = d.txt.textId;
         I62_CopyText(r.txtText, d.txt.text);
-    } else if (I62_IsFormatter(sentence, "ABK")) {
+        break;
+    case I62_FormatterKey("ABK"):
         r.mmsi = d.abk.mmsi;
         r.abkMessageId = static_cast<float>(static_cast<int8_t>(d.abk.messageId));
         r.abkSequenceNumber = d.abk.sequenceNumber;
         r.abkAckType = d.abk.ackType;
         r.channel = d.abk.channel;
-    } else if (I62_IsFormatter(sentence, "ACA")) {
+        break;
+    case I62_FormatterKey("ACA"):
         storeAca(d.aca, r);
-    } else if (I62_IsFormatter(sentence, "ACS")) {
+        break;
+    case I62_FormatterKey("ACS"):
         storeAcs(d.acs, r);
-    } else if (I62_IsFormatter(sentence, "SSD")) {
+        break;
+    case I62_FormatterKey("SSD"):
         storeSsd(d.ssd, r);
-    } else if (I62_IsFormatter(sentence, "VSD")) {
+        break;
+    case I62_FormatterKey("VSD"):
         storeVsd(d.vsd, r);
-    } else if (I62_IsFormatter(sentence, "ABM")) {
+        break;
+    case I62_FormatterKey("ABM"):
         storeEncap(d.encap, r, false);
         r.mmsi = d.encap.destination;
         r.messageId = d.encap.messageId;
-    } else if (I62_IsFormatter(sentence, "BBM")) {
+        break;
+    case I62_FormatterKey("BBM"):
         storeEncap(d.encap, r, false);
         r.messageId = d.encap.messageId;
-    } else if (I62_IsFormatter(sentence, "VDM")) {
+        break;
+    case I62_FormatterKey("VDM"):
         storeEncap(d.encap, r, false);
-    } else if (I62_IsFormatter(sentence, "VDO")) {
+        break;
+    case I62_FormatterKey("VDO"):
         storeEncap(d.encap, r, true);
-    } else if (I62_IsFormatter(sentence, "ACK")) {
+        break;
+    case I62_FormatterKey("ACK"):
         r.ackAlarmId = d.ack.alarmId;
         r.ackValid = d.ack.alarmId < 1000;
-    } else if (I62_IsFormatter(sentence, "ALR")) {
+        break;
+    case I62_FormatterKey("ALR"):
         r.alr = d.alr;
+        break;
+    default:
+        break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "sentence/AisMsgCodec.h"
 #include "sentence/AisMsgStore.h"
 #include "sentence/EncapRecords.h"
+#include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryReset.h"
@@ -34,7 +35,7 @@ void countSentence(int station, const I61162_Data_Structure* sentence)
     GENERIC_SHIP_DATA& entry = ShipData[station];
     const char channel = sentence->data.encap.channel;
     if (channel != static_cast<char>(I62_BLANK_BYTE)) {
-        if (strcmp(sentence->formatter, "VDM") == 0) {
+        if (I62_FormatterKey(sentence->formatter) == I62_FormatterKey("VDM")) {
             ++entry.vdmCount;
         } else {
             ++entry.vdoCount;
@@ -61,7 +62,8 @@ int ProcessEncapsulatedSentence(const char* kept, I61162_Data_Structure* sentenc
     if (appended == 1 || appended == I62_ENCAP_REFUSED)
         return I62_PARSE_FRAGMENT_STORED;
     if (appended == 0) {
-        const bool abmOrBbm = strcmp(sentence->formatter, "ABM") == 0 || strcmp(sentence->formatter, "BBM") == 0;
+        const uint32_t key = I62_FormatterKey(sentence->formatter);
+        const bool abmOrBbm = key == I62_FormatterKey("ABM") || key == I62_FormatterKey("BBM");
         if (abmOrBbm) {
             RxEncapTuple.messageId = sentence->data.encap.messageId;
             AT91F_I62DataOutport(kept);
@@ -76,7 +78,7 @@ int ProcessEncapsulatedSentence(const char* kept, I61162_Data_Structure* sentenc
     if (!AisMessageUnpack(&RxAisRawMsgTuple, &Un_RxMsg))
         return I62_PARSE_AIS_DECODE_ERROR;
     const int channelIndex = static_cast<signed char>(sentence->data.encap.channel) - 'A';
-    const bool own = strcmp(sentence->formatter, "VDO") == 0;
+    const bool own = I62_FormatterKey(sentence->formatter) == I62_FormatterKey("VDO");
     const int station = StoreAisMsg(&Un_RxMsg, channelIndex, 0, own);
     countSentence(station, sentence);
     DecodeAisBinaryMessage(&Un_RxMsg, RxAisRawMsgTuple.channel);

@@ -4,6 +4,7 @@
 #include "sentence/LibraryReset.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,25 +29,65 @@ int hexNibbleLow(char character)
     return character > '9' ? character - 55 : character - 48;
 }
 
-// Checksum verdict over `line`; `noStarAt` receives the length of the line when it has no
-// '*' within its body (result 9), so the caller can decide whether to extend it.
+// XOR of `count` characters, eight at a time.
+unsigned char xorOf(const char* text, size_t count)
+{
+    uint64_t wide = 0;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        memcpy(&word, text + i, 8);
+        wide ^= word;
+    }
+    wide ^= wide >> 32;
+    wide ^= wide >> 16;
+    wide ^= wide >> 8;
+    unsigned char sum = static_cast<unsigned char>(wide);
+    for (; i < count; ++i)
+        sum ^= static_cast<unsigned char>(text[i]);
+    return sum;
+}
+
+// Checksum verdict over `line` of `length` characters: 0 match, 1 mismatch or too short,
+// 9 no '*' within the body (positions 2 to length - 3).
 unsigned char checkSum(const char* line, size_t length)
 {
     const long last = static_cast<long>(length) - 3;
     if (last <= 0)
         return 1;
-    unsigned char sum = static_cast<unsigned char>(line[1]);
-    for (long i = 2;; ++i) {
-        if (line[i] == '*') {
-            const char high = line[i + 1];
-            const char low = high ? line[i + 2] : 0;
-            const int expected = (hexNibbleHigh(high) * 16 + hexNibbleLow(low)) & 0xFF;
-            return expected == sum ? 0 : 1;
-        }
-        if (i > last)
+    const char* star = last >= 2 ? static_cast<const char*>(memchr(line + 2, '*', static_cast<size_t>(last - 1))) : nullptr;
+    if (!star) {
+        // A '*' right after the body (at length - 2) still ends the walk there.
+        if (line[last + 1] != '*')
             return 9;
-        sum ^= static_cast<unsigned char>(line[i]);
+        star = line + last + 1;
     }
+    const unsigned char sum = static_cast<unsigned char>(line[1] ^ xorOf(line + 2, static_cast<size_t>(star - line - 2)));
+    const char high = star[1];
+    const char low = high ? star[2] : 0;
+    const int expected = (hexNibbleHigh(high) * 16 + hexNibbleLow(low)) & 0xFF;
+    return expected == sum ? 0 : 1;
+}
+
+// Commas of a line, eight characters at a time (a zero byte of word ^ ",,,,,,,," is a comma).
+int countCommas(const char* line)
+{
+    constexpr uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const size_t length = strlen(line);
+    int commas = 0;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        memcpy(&word, line + i, 8);
+        const uint64_t x = word ^ kCommas;
+        const uint64_t zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
+        // Only the top bit of each byte can be set: gather and add them.
+        commas += static_cast<int>(((zeroBytes >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < length; ++i)
+        commas += line[i] == ',';
+    return commas;
 }
 
 }  // namespace
@@ -103,10 +144,7 @@ bool I62_CalFieldDelimiter(const char* line, int count)
 {
     if (!line)
         return false;
-    int commas = 0;
-    for (const char* p = line; *p; ++p)
-        if (*p == ',')
-            ++commas;
+    const int commas = countCommas(line);
     return commas > 0 && commas == count;
 }
 
@@ -114,12 +152,21 @@ bool I62_PreParseInto(const char* line, char* padded)
 {
     if (!line || !padded)
         return false;
+    const size_t length = strlen(line);
     size_t out = 0;
-    for (const char* p = line; *p; ++p) {
-        if (out >= I62_MAX_LINE)
+    size_t from = 0;
+    // The text up to and including each comma is copied as it stands; a comma directly
+    // followed by another comma or by '*' gets one blank after it.
+    while (from < length) {
+        const char* comma = static_cast<const char*>(memchr(line + from, ',', length - from));
+        const size_t upTo = comma ? static_cast<size_t>(comma - line) + 1 : length;
+        const size_t run = upTo - from;
+        if (out + run > I62_MAX_LINE)
             return false;
-        padded[out++] = *p;
-        if (*p == ',' && (p[1] == ',' || p[1] == '*')) {
+        memcpy(padded + out, line + from, run);
+        out += run;
+        from = upTo;
+        if (comma && (line[from] == ',' || line[from] == '*')) {
             if (out >= I62_MAX_LINE)
                 return false;
             padded[out++] = ' ';

@@ -75,7 +75,31 @@ long truncate(double value)
 
 long toInt(const char* token)
 {
-    return token ? strtol(token, nullptr, 10) : 0;
+    // Decimal as strtol reads it (leading white space, a sign, digits up to the first other
+    // character, clamped to the range of long), without its locale and base handling.
+    if (!token)
+        return 0;
+    const char* p = token;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    unsigned long magnitude = 0;
+    const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1UL : static_cast<unsigned long>(LONG_MAX);
+    bool overflow = false;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const unsigned digit = static_cast<unsigned>(*p - '0');
+        if (magnitude > (limit - digit) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    if (overflow)
+        return negative ? LONG_MIN : LONG_MAX;
+    if (negative)
+        return magnitude == static_cast<unsigned long>(LONG_MAX) + 1UL ? LONG_MIN : -static_cast<long>(magnitude);
+    return static_cast<long>(magnitude);
 }
 
 int64_t toLong(const char* token)

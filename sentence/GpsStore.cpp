@@ -12,17 +12,20 @@ namespace {
 
 int32_t gpsTalkerCode(const char* talker)
 {
-    if (strcmp(talker, "GP") == 0)
+    switch (I62_FormatterKey(talker)) {
+    case I62_FormatterKey("GP"):
         return GPS_TALKER_GP;
-    if (strcmp(talker, "GL") == 0)
+    case I62_FormatterKey("GL"):
         return GPS_TALKER_GL;
-    if (strcmp(talker, "GN") == 0)
+    case I62_FormatterKey("GN"):
         return GPS_TALKER_GN;
-    if (strcmp(talker, "IN") == 0)
+    case I62_FormatterKey("IN"):
         return GPS_TALKER_IN;
-    if (strcmp(talker, "LC") == 0)
+    case I62_FormatterKey("LC"):
         return GPS_TALKER_LC;
-    return GPS_TALKER_OTHER;
+    default:
+        return GPS_TALKER_OTHER;
+    }
 }
 
 bool is(const I61162_Data_Structure* sentence, const char* formatter)
@@ -239,24 +242,37 @@ void StoreGPSData(I61162_Data_Structure* sentence, GPS_Data* record)
     record->talkerCode = gpsTalkerCode(sentence->talker);
     I62_CopyText(record->lastFormatter, sentence->formatter);
     const SYSTEM_TIME now = GetSystemTime();
-    if (is(sentence, "GGA"))
+    switch (I62_FormatterKey(sentence->formatter)) {
+    case I62_FormatterKey("GGA"):
         storeGga(sentence->data.gga, *record, now);
-    else if (is(sentence, "GLL"))
+        break;
+    case I62_FormatterKey("GLL"):
         storeGll(sentence->data.gll, *record, now);
-    else if (is(sentence, "GBS"))
+        break;
+    case I62_FormatterKey("GBS"):
         storeGbs(sentence->data.gbs, *record, now);
-    else if (is(sentence, "GSA"))
+        break;
+    case I62_FormatterKey("GSA"):
         storeGsa(sentence->data.gsa, *record);
-    else if (is(sentence, "GSV"))
+        break;
+    case I62_FormatterKey("GSV"):
         storeGsv(sentence->data.gsv, *record);
-    else if (is(sentence, "RMC"))
+        break;
+    case I62_FormatterKey("RMC"):
         storeRmc(sentence->data.rmc, *record, now);
-    else if (is(sentence, "VTG"))
+        break;
+    case I62_FormatterKey("VTG"):
         storeVtg(sentence->data.vtg, *record, now);
-    else if (is(sentence, "ZDA"))
+        break;
+    case I62_FormatterKey("ZDA"):
         storeZda(sentence->data.zda, *record, now);
-    else if (is(sentence, "DTM"))
+        break;
+    case I62_FormatterKey("DTM"):
         storeDtm(sentence->data.dtm, *record, now);
+        break;
+    default:
+        break;
+    }
 }
 
 void StoreSensorData(I61162_Data_Structure* sentence, GNSS_Data* record)

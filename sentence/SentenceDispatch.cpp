@@ -81,13 +81,13 @@ constexpr FormatterGroup kGroups[] = {
     {I62_FormatterKey("TTM"), I62_GROUP_RADAR, I62_TYPE_TTM},
 };
 
+constexpr I62_KeyIndex<sizeof(kParsers) / sizeof(kParsers[0])> kParserIndex(kParsers);
+constexpr I62_KeyIndex<sizeof(kGroups) / sizeof(kGroups[0])> kGroupIndex(kGroups);
+
 ParseFunction parserOf(const char* formatter)
 {
-    const uint32_t key = I62_FormatterKey(formatter);
-    for (const FormatterParser& entry : kParsers)
-        if (entry.key == key)
-            return entry.parse;
-    return nullptr;
+    const int at = kParserIndex.find(kParsers, I62_FormatterKey(formatter));
+    return at < 0 ? nullptr : kParsers[at].parse;
 }
 
 // Copies up to three characters of the address field, stopping at its end.
@@ -175,13 +175,10 @@ void I62_GetGroupType(int* group, int* type, const char* formatter)
             foundGroup = I62_GROUP_QUERY;
             foundType = I62_TYPE_QUERY;
         }
-        const uint32_t key = I62_FormatterKey(formatter);
-        for (const FormatterGroup& entry : kGroups) {
-            if (entry.key == key && strlen(formatter) <= 3) {
-                foundGroup = entry.group;
-                foundType = entry.type;
-                break;
-            }
+        const int at = kGroupIndex.find(kGroups, I62_FormatterKey(formatter));
+        if (at >= 0 && strlen(formatter) <= 3) {
+            foundGroup = kGroups[at].group;
+            foundType = kGroups[at].type;
         }
     }
     if (group)

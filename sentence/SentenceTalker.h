@@ -6,17 +6,20 @@
 
 inline int32_t I62_SentenceTalkerCode(const char* talker)
 {
-    if (strcmp(talker, "GP") == 0)
+    switch (I62_FormatterKey(talker)) {
+    case I62_FormatterKey("GP"):
         return SENTENCE_TALKER_GP;
-    if (strcmp(talker, "GN") == 0)
+    case I62_FormatterKey("GN"):
         return SENTENCE_TALKER_GN;
-    if (strcmp(talker, "GL") == 0)
+    case I62_FormatterKey("GL"):
         return SENTENCE_TALKER_GL;
-    if (strcmp(talker, "LC") == 0)
+    case I62_FormatterKey("LC"):
         return SENTENCE_TALKER_LC;
-    if (strcmp(talker, "IN") == 0)
+    case I62_FormatterKey("IN"):
         return SENTENCE_TALKER_IN;
-    return SENTENCE_TALKER_OTHER;
+    default:
+        return SENTENCE_TALKER_OTHER;
+    }
 }
 
 inline bool I62_IsFormatter(const I61162_Data_Structure* sentence, const char* formatter)

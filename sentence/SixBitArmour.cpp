@@ -8,17 +8,27 @@ namespace {
 // Six-bit value of each armour character, -1 for the others.
 struct SixBitTable {
     int8_t value[256];
-    SixBitTable()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = static_cast<int8_t>(I62_ConvAscii2Six(static_cast<unsigned char>(c)));
-    }
 };
 
-int sixBitValue(unsigned char character)
+constexpr SixBitTable makeSixBitTable()
 {
-    static const SixBitTable table;
-    return table.value[character];
+    SixBitTable table{};
+    for (int c = 0; c < 256; ++c) {
+        if (c >= 0x30 && c <= 0x57)
+            table.value[c] = static_cast<int8_t>(c - 48);
+        else if (c >= 0x60 && c <= 0x77)
+            table.value[c] = static_cast<int8_t>(c - 56);
+        else
+            table.value[c] = -1;
+    }
+    return table;
+}
+
+constexpr SixBitTable kSixBit = makeSixBitTable();
+
+inline int sixBitValue(unsigned char character)
+{
+    return kSixBit.value[character];
 }
 
 int takeSixBits(const AIS_raw_message* raw, size_t bitOffset)

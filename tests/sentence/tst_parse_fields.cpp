@@ -3,8 +3,11 @@
 
 #include "ParseTestHelpers.h"
 #include "sentence/FieldReaders.h"
+#include "sentence/FieldTokens.h"
 #include "sentence/LibraryReset.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -93,6 +96,51 @@ private slots:
         QCOMPARE(QString(StrToken(nullptr, ",")), QString(" "));
         QVERIFY(StrToken(nullptr, ",") == nullptr);  // no delimiter after the last field
         QVERIFY(StrToken(nullptr, ",") == nullptr);
+    }
+
+    void decimalReader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("value");
+        QTest::newRow("plain") << "123" << 123LL;
+        QTest::newRow("leading blanks") << "  42" << 42LL;
+        QTest::newRow("plus") << "+8" << 8LL;
+        QTest::newRow("minus") << "-13" << -13LL;
+        QTest::newRow("stops at a letter") << "12A3" << 12LL;
+        QTest::newRow("blank") << " " << 0LL;
+        QTest::newRow("too large") << "99999999999999999999999" << qlonglong(LONG_MAX);
+        QTest::newRow("too small") << "-99999999999999999999999" << qlonglong(LONG_MIN);
+    }
+
+    void decimalReader()
+    {
+        QFETCH(QString, text);
+        QFETCH(qlonglong, value);
+        QCOMPARE(qlonglong(I62Field::toInt(text.toLatin1().constData())), value);
+        QCOMPARE(qlonglong(I62Field::toInt(text.toLatin1().constData())),
+                 qlonglong(strtol(text.toLatin1().constData(), nullptr, 10)));
+    }
+
+    void longLinesCountAndSum()
+    {
+        // Commas and checksums across whole eight-character words and their remainders.
+        for (int fields = 1; fields <= 30; ++fields) {
+            std::string body = "$GPXYZ";
+            for (int i = 0; i < fields; ++i)
+                body += "," + std::to_string(i * 7);
+            QVERIFY(I62_CalFieldDelimiter(body.c_str(), fields));
+            QVERIFY(!I62_CalFieldDelimiter(body.c_str(), fields + 1));
+            char buffer[256];
+            snprintf(buffer, sizeof(buffer), "%s", body.c_str());
+            QVERIFY(I62_Compose_CheckSum(buffer));
+            QCOMPARE(int(I62_Check_CheckSum(buffer)), 0);
+            unsigned char sum = 0;
+            for (size_t i = 1; i < body.size(); ++i)
+                sum ^= static_cast<unsigned char>(body[i]);
+            char expected[8];
+            snprintf(expected, sizeof(expected), "*%02X", sum);
+            QVERIFY(std::string(buffer).find(expected) == body.size());
+        }
     }
 
     void fieldDelimiter()
