@@ -243,6 +243,43 @@ private slots:
         QCOMPARE(Lines(r.sim().receivedLines()).mid(0, lstExpected.size()), lstExpected);
     }
 
+    void brokenRepliesChangeNothing_data()
+    {
+        QTest::addColumn<int>("knob");
+        QTest::newRow("bad checksum") << 0;
+        QTest::newRow("no checksum") << 1;
+        QTest::newRow("no sixth comma") << 2;
+        QTest::newRow("8117 count with a non-digit") << 3;
+        QTest::newRow("8117 count above 10") << 4;
+    }
+    void brokenRepliesChangeNothing()
+    {
+        QFETCH(int, knob);
+        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimFaults& f = o.oFaults;
+        f.bBadReplyChecksum = knob == 0;
+        f.bNoReplyChecksum = knob == 1;
+        f.bNoSixthComma = knob == 2;
+        f.bBad8117Text = knob == 3;
+        f.bHuge8117Count = knob == 4;
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify()); // the report itself is sound
+        QTest::qWait(300);
+        const CSensorConfig c = r.handle().copyRxConfig();
+        for (int i = 0; i < 5; ++i) QCOMPARE(c.iStatus[i], -1);
+        if (knob == 2) {
+            // Without its sixth comma a reply has no count text: no status slot can be read.
+        } else if (knob <= 1) {
+            QVERIFY(!c.bAlrSentence);
+            QCOMPARE(c.iNmea1OutBaud, 0);
+            QCOMPARE(c.iNmea2InBaud, 0);
+        } else {
+            QVERIFY(c.bAlrSentence);
+            QCOMPARE(c.iNmea1OutBaud, 38400);
+        }
+        QCOMPARE(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL); // "$PZEK" lines leave it alone
+    }
+
     void shortQueryUpdatesTheStatus()
     {
         CE2eRig& r = rig();
@@ -290,6 +327,38 @@ private slots:
         QVERIFY(d.bGpsFix);
         QVERIFY(d.uRxCount[0] + d.uRxCount[1] > 0);
         QVERIFY(d.uTxCount[0] + d.uTxCount[1] > 0);
+    }
+
+    void gnssAndAisFaults_data()
+    {
+        QTest::addColumn<int>("knob");
+        QTest::newRow("30 satellites in view") << 0;
+        QTest::newRow("own VDO without a position") << 1;
+    }
+    void gnssAndAisFaults()
+    {
+        QFETCH(int, knob);
+        Sim::SSimOptions o;
+        o.bAisTargets = false;
+        o.iOwnVdoPeriodMs = 600;
+        o.oFaults.bGsv30 = knob == 0;
+        o.oFaults.bNonPositionOwnVdo = knob == 1;
+        CE2eRig& r = rig(o);
+        QVERIFY(r.connectAndIdentify());
+        if (knob == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(r.device().getGpsInfo().copyGpsData().gsvLast.cCount > 0, 3000);
+            QTest::qWait(1100);
+            const SensorScope::CGpsData g = r.device().getGpsInfo().copyGpsData();
+            QCOMPARE(int(g.gsvLast.cCount), 24);
+            QCOMPARE(int(g.gsvLast.cInView), 30);
+            QVERIFY(g.bPosValid);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(r.handle().getDiagnostics().uTxCount[0] + r.handle().getDiagnostics().uTxCount[1] >= 2,
+                                 3000);
+        r.handle().updateDiagnosticsData();
+        QVERIFY(!r.handle().isHostPosFixed());
+        QVERIFY(!r.handle().getDiagnostics().bGpsFix);
     }
 
     void wifiJobs_data()
