@@ -250,9 +250,10 @@ int AisMsgCodec_PackBits(unsigned char* bits, unsigned short* bitCount, const un
         return 0;
     Pack p{bits, I62_AIS_RAW_BYTES, msg, 0, 0, binaryBits};
     for (uint64_t i = 0; i < fmt->rows; ++i) {
-        if (!packRow(p, fmt->field[i]))
+        // A layout whose members run past a decoded record is refused before they are read.
+        if (p.msgPos + AisMsgFieldMemberSize(fmt->field[i]) > int(sizeof(UN_AIS_MESSAGE)))
             return 0;
-        if (p.msgPos > int(sizeof(UN_AIS_MESSAGE)))
+        if (!packRow(p, fmt->field[i]))
             return 0;
     }
     if (p.bitPos > I62_AIS_RAW_BYTES * 8)

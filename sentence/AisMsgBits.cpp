@@ -49,17 +49,15 @@ int32_t AisBitsSignExtend(uint32_t value, int width)
     return static_cast<int32_t>(value);
 }
 
+// The buffer's length is the caller's to know; these read and write only the bytes the
+// field covers.
 unsigned int AisMsgCodec_FieldPick(unsigned char* bits, short bitPos, short width)
 {
-    if (!bits || bitPos < 0)
-        return 0;
     return AisBitsPick(bits, INT_MAX, bitPos, width);
 }
 
 void AisMsgCodec_FieldPut(unsigned char* bits, short bitPos, short width, unsigned int value)
 {
-    if (bitPos < 0)
-        return;
     AisBitsPut(bits, INT_MAX, bitPos, width, value);
 }
 

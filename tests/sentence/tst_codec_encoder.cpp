@@ -380,6 +380,23 @@ private slots:
         QVERIFY(!AisMessagePack(nullptr, &m));
     }
 
+    // A layout whose members would run past the decoded record packs nothing and reads
+    // nothing beyond it.
+    void layoutBeyondRecordRefused()
+    {
+        const AIS_message_field rows[] = {
+            {6, 0, AIS_FT_U8, 0.0f},
+            {0, 0, AIS_FT_BINARY_END, 100.0f},
+            {0, 0, AIS_FT_BINARY_END, 100.0f}};
+        const AIS_message_formatter fmt{3, rows};
+        UN_AIS_MESSAGE* m = new UN_AIS_MESSAGE{}; // on the heap so ASan sees a read past it
+        m->msgId = 8;
+        unsigned char bits[I62_AIS_RAW_BYTES] = {};
+        unsigned short bitCount = 0;
+        QCOMPARE(AisMsgCodec_Pack(bits, &bitCount, m->bytes, &fmt, 100), 0);
+        delete m;
+    }
+
     // Message 26 sends its data bits and then the 20 communication-state bits.
     void multiSlotTrailer()
     {
