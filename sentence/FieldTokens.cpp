@@ -107,11 +107,48 @@ int64_t toLong(const char* token)
     return token ? static_cast<int64_t>(strtoll(token, nullptr, 10)) : 0;
 }
 
+namespace {
+
+// The common field form [blanks][sign]digits[.digits] read exactly: a mantissa below 2^53 and
+// at most 22 decimals are both exact doubles, so their quotient is the correctly rounded value
+// that strtod gives. Anything else (exponents, long mantissas, words) is left to strtod.
+bool readPlainDecimal(const char* token, double& value)
+{
+    const char* p = token;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    if (*p == '.') {
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    }
+    const char next = *p;
+    if (digits == 0 || digits > 15 || decimals > 22 || next == 'e' || next == 'E' || next == 'x' || next == 'X'
+        || next == 'p' || next == 'P')
+        return false;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double magnitude = static_cast<double>(mantissa) / kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 double toDouble(const char* token)
 {
     if (!token)
         return 0.0;
-    const double value = strtod(token, nullptr);
+    double value = 0.0;
+    if (!readPlainDecimal(token, value))
+        value = strtod(token, nullptr);
     if (std::isnan(value))
         return 0.0;
     if (value > 1e18)

@@ -121,6 +121,26 @@ private slots:
                  qlonglong(strtol(text.toLatin1().constData(), nullptr, 10)));
     }
 
+    void decimalFractionsReadLikeStrtod()
+    {
+        const char* fixed[] = {"4916.45", "-0.031", "+12.5", "  3.0", "12311.12", "0.9", "545.4", ".5", "7.",
+                               "1e3", "123456789012345.6", "1234567890123456", "12.5M", "-0", "abc", ".", "99.9"};
+        for (const char* text : fixed)
+            QCOMPARE(I62Field::toDouble(text), strtod(text, nullptr));
+        // Random fields of the usual shapes.
+        uint32_t seed = 12345;
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            char text[32];
+            const unsigned whole = seed % 100000;
+            seed = seed * 1103515245u + 12345u;
+            const unsigned fraction = seed % 100000;
+            const int width = int(seed >> 28) % 6;
+            snprintf(text, sizeof(text), "%s%u.%0*u", (seed & 1) ? "-" : "", whole, width, width ? fraction % 100000 : 0);
+            QCOMPARE(I62Field::toDouble(text), strtod(text, nullptr));
+        }
+    }
+
     void longLinesCountAndSum()
     {
         // Commas and checksums across whole eight-character words and their remainders.
