@@ -106,12 +106,12 @@ bool decodeBinaryToEnd(Walk& w, const AIS_message_field& row)
 
 bool decodeRoutePoints(Walk& w, const AIS_message_field& row)
 {
+    if (w.outPos + AIS_ROUTE_POINTS_ROOM > w.outRoom)
+        return false;
     const int count = w.outPos > 0 ? w.out[w.outPos - 1] : 0;
     const int bitsLeft = w.bitCount - w.bitPos;
     // The count field can say up to 31; the standard allows 16, and the bits must be there.
     if (count > AIS_ROUTE_POINTS_MAX || count * 55 > bitsLeft)
-        return false;
-    if (w.outPos + AIS_ROUTE_POINTS_ROOM > w.outRoom)
         return false;
     const int base = w.outPos;
     for (int i = 0; i < count; ++i) {
@@ -204,6 +204,8 @@ bool decodeRow(Walk& w, const AIS_message_field& row)
         return decodeBinaryToEnd(w, row);
     case AIS_FT_SKIP:
         w.outPos += width / 8;
+        if (w.outPos > w.outRoom)
+            return false;
         break;
     case AIS_FT_BYTE_PAD:
         w.bitPos = (w.bitPos + 7) / 8 * 8;

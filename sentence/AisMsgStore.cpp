@@ -227,6 +227,7 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         setStatus(s, STATUS_RAIM_SHIFT, 1, r.raim);
         s.atonStatus = r.atonStatus;
         s.atonSpare = 0;
+        static_assert(sizeof(s.atonNameExtension) <= sizeof(r.nameExtension), "copy stays within the decoded text");
         std::memcpy(s.atonNameExtension, r.nameExtension, sizeof(s.atonNameExtension));
         s.atonNameExtension[sizeof(s.atonNameExtension) - 1] = 0;
         RxAtoNReportMsg = r;

@@ -459,6 +459,21 @@ private slots:
         delete[] bits;
     }
 
+    // Rows that would place a member beyond the room given are refused; nothing is read
+    // or written past it.
+    void layoutBeyondRoomRefused()
+    {
+        const AIS_message_field rows[] = {
+            {6, 0, AIS_FT_U8, 0.0f},
+            {800, 0, AIS_FT_SKIP, 0.0f},
+            {0, 0, AIS_FT_ROUTE_POINTS, 0.0001f}};
+        const AIS_message_formatter fmt{3, rows};
+        unsigned char bits[I62_AIS_RAW_BYTES] = {0x04};
+        unsigned char* out = new unsigned char[16]; // on the heap so ASan sees an overrun
+        QCOMPARE(AisMsgCodec_UnpackRows(bits, 1000, out, 16, &fmt, nullptr), 2);
+        delete[] out;
+    }
+
     // A payload character outside the armour fails before any decoding.
     void badArmour()
     {
