@@ -3,8 +3,8 @@
 #include "sentence/ComposeFields.h"
 #include "sentence/I62Records.h"
 
-#include <cmath>
-#include <string>
+#include <cstdio>
+
 
 using namespace I62Compose;
 
@@ -60,11 +60,11 @@ bool ATON_FMT_AAR_Compose(char* buffer, I61162_Data_Structure* sentence)
     const unsigned p = m.present;
     if (!has(p, 12))
         return false;
-    return write(buffer, "$%s%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s", sentence->talker, sentence->formatter,
+    return write(buffer, "$%s%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%c", sentence->talker, sentence->formatter,
                  mmsiField(p, m.mmsi).s, field(p, 2, m.value2, "%02lld").s, field(p, 3, m.value3, "%02lld").s,
                  pair(p, 4, m.value4, m.value5).s, field(p, 6, m.value6, "%04lld").s, field(p, 7, m.value7).s,
                  field(p, 8, m.value8).s, pair(p, 9, m.value9, m.value10).s,
-                 field(p, 11, m.value11, "%04lld").s, (std::string(field(p, 12, m.value12).s) + "," + m.status).c_str());
+                 field(p, 11, m.value11, "%04lld").s, field(p, 12, m.value12).s, m.status);
 }
 
 bool ATON_FMT_ACE_Compose(char* buffer, I61162_Data_Structure* sentence)
@@ -105,7 +105,7 @@ bool ATON_FMT_ACF_Compose(char* buffer, I61162_Data_Structure* sentence)
                  numberUnless(!has(p, 3) || m.value7 > 1, m.value7).s, corners.s,
                  numberUnless(!has(p, 8) || m.value12 > 9, m.value12).s,
                  numberUnless(!has(p, 9) || m.value13 >= 32, m.value13, "%02lld").s,
-                 (std::string(numberUnless(!has(p, 10) || m.value14 > 2, m.value14).s)).c_str(), m.value15);
+                 numberUnless(!has(p, 10) || m.value14 > 2, m.value14).s, m.value15);
 }
 
 bool ATON_FMT_AFB_Compose(char* buffer, I61162_Data_Structure* sentence)

@@ -2,6 +2,7 @@
 #include "sentence/ComposeFields.h"
 #include "sentence/I62Records.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "sentence/I62Records.h"
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 using namespace I62Compose;
