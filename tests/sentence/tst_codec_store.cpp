@@ -12,6 +12,7 @@
 #include "sentence/StationTable.h"
 
 #include <cstring>
+#include <memory>
 
 using codectest::BitWriter;
 
@@ -519,6 +520,81 @@ private slots:
         AisMessageInitial();
         QVERIFY(!RxSingleSlotBinaryMsg.newData);
         QVERIFY(!RxMultipleSlotBinaryMsg.newData);
+    }
+
+    void broadcastSlotBinaryMailboxes()
+    {
+        store(kMsg25b);
+        QVERIFY(RxSingleSlotBinaryMsg.newData);
+        QCOMPARE(int(RxSingleSlotBinaryMsg.msg.broadcast.destIndicator), 0);
+        QCOMPARE(int(RxSingleSlotBinaryMsg.msg.broadcast.bitCount), 32);
+        QCOMPARE(RxSingleSlotBinaryMsg.msg.broadcast.data[0], uint8_t(0x3A));
+        store(kMsg26b);
+        QVERIFY(RxMultipleSlotBinaryMsg.newData);
+        QCOMPARE(int(RxMultipleSlotBinaryMsg.msg.broadcast.bitCount), 36);
+        QCOMPARE(RxMultipleSlotBinaryMsg.msg.broadcast.data[4], uint8_t(0x50));
+        QCOMPARE(int(RxMultipleSlotBinaryMsg.msg.broadcast.commSelector), 1);
+        QCOMPARE(RxMultipleSlotBinaryMsg.msg.broadcast.commState, 0x12345u);
+    }
+
+    // Messages of the greatest length a sentence carries reach the mailboxes and the
+    // station entry cut to their rooms (the slot messages fit theirs whole), texts still
+    // terminated.
+    void longestMessagesStored_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("bit38");
+        QTest::newRow("6") << 6 << 0;
+        QTest::newRow("8") << 8 << 0;
+        QTest::newRow("12") << 12 << 0;
+        QTest::newRow("14") << 14 << 0;
+        QTest::newRow("21") << 21 << 0;
+        QTest::newRow("25 addressed") << 25 << 2;
+        QTest::newRow("25 broadcast") << 25 << 0;
+        QTest::newRow("26 addressed") << 26 << 2;
+        QTest::newRow("26 broadcast") << 26 << 0;
+    }
+    void longestMessagesStored()
+    {
+        QFETCH(int, id);
+        QFETCH(int, bit38);
+        BitWriter w;
+        w.u(6, unsigned(id)).u(2, 0).u(30, 244000111).u(2, unsigned(bit38));
+        while (w.size() + 6 <= 1050)
+            w.u(6, 0x21); // six-bit 'a'
+        w.fill(1050 - w.size(), 1);
+        const AIS_raw_message raw = w.raw();
+        // On the heap so ASan sees any overrun.
+        const std::unique_ptr<UN_AIS_MESSAGE> m(new UN_AIS_MESSAGE);
+        QVERIFY(AisMessageUnpack(const_cast<AIS_raw_message*>(&raw), m.get()));
+        QCOMPARE(StoreAisMsg(m.get(), 0, 0, false), 1);
+        switch (id) {
+        case 6:
+            QCOMPARE(int(RxBinaryAddressMsg.byteCount), int(AIS_ROOM_MSG06_BINARY));
+            break;
+        case 8:
+            QCOMPARE(int(RxBinaryBroadcastMsg.msg.byteCount), int(AIS_ROOM_MSG08_BINARY));
+            break;
+        case 12:
+            QCOMPARE(int(std::strlen(RxSafetyAddressedMsg.msg.text)), int(AIS_ROOM_MSG12_TEXT) - 1);
+            break;
+        case 14:
+            QCOMPARE(int(std::strlen(RxSafetyBroadcastMsg.msg.text)), int(AIS_ROOM_MSG14_TEXT) - 1);
+            break;
+        case 21:
+            QCOMPARE(int(std::strlen(RxAtoNReportMsg.nameExtension)), int(AIS_ROOM_MSG21_NAME_EXT) - 1);
+            QCOMPARE(int(std::strlen(ShipData[1].atonNameExtension)), int(sizeof(ShipData[1].atonNameExtension)) - 1);
+            QCOMPARE(int(std::strlen(ShipData[1].shipName)), 20);
+            break;
+        case 25:
+            QCOMPARE(int(bit38 ? RxSingleSlotBinaryMsg.msg.addressed.bitCount : RxSingleSlotBinaryMsg.msg.broadcast.bitCount),
+                     bit38 ? 1050 - 70 : 1050 - 40);
+            break;
+        case 26:
+            QCOMPARE(int(bit38 ? RxMultipleSlotBinaryMsg.msg.addressed.bitCount : RxMultipleSlotBinaryMsg.msg.broadcast.bitCount),
+                     bit38 ? 1050 - 70 - 20 : 1050 - 40 - 20);
+            break;
+        }
     }
 
     void applicationIdentifier_data()
