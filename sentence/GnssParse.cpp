@@ -255,9 +255,8 @@ bool I62_FMT_ZDA(char* line, I61162_Data_Structure* sentence)
     if (!r.number(month, 128, 1, 12))
         return false;
     m.month = static_cast<uint8_t>(month);
-    long year = 0;
-    r.number(year, -1, -100000, 100000);
-    m.year = static_cast<int16_t>(year);
+    const char* year = r.next();
+    m.year = static_cast<int16_t>(I62Field::isBlank(year) ? -1 : I62Field::toInt(year));
     long zone = 0;
     if (!r.number(zone, 128, -13, 13))
         return false;

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("ZDA zone 14") << "$GPZDA,201530.00,04,07,2002,14,00" << 8;
         QTest::newRow("ZDA month 13") << "$GPZDA,201530.00,04,13,2002,00,00" << 8;
         QTest::newRow("ZDA minutes 60") << "$GPZDA,201530.00,04,07,2002,00,60" << 8;
+        QTest::newRow("ZDA year unchecked") << "$GPZDA,201530.00,04,07,200200,00,00" << 0;
         QTest::newRow("GBS") << "$GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,-0.354,6.972" << 0;
         QTest::newRow("DTM") << "$GPDTM,W84,,0.0,N,0.0,E,0.0,W84" << 0;
         QTest::newRow("GNS 12") << "$GPGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,," << 0;
