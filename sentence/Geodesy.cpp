@@ -14,9 +14,10 @@ double rad(double deg)
     return deg / kDegPerRad;
 }
 
+// Written so that a coordinate that is not a number counts as out of range too.
 bool outOfRange(double lon, double lat)
 {
-    return std::fabs(lon) > 180.0 || std::fabs(lat) > 90.0;
+    return !(std::fabs(lon) <= 180.0 && std::fabs(lat) <= 90.0);
 }
 
 } // namespace

@@ -186,6 +186,7 @@ private slots:
     {
         QCOMPARE(CalBearing(10, 50, 10, 50), 0.0f);
         QCOMPARE(CalBearing(200, 50, 10, 50), 0.0f);
+        QCOMPARE(CalBearing(10, std::nanf(""), 11, 50), 0.0f);
         QCOMPARE(Cal2PointBearing(10, 50, 10, 50), 0.0f);
         // The short way round: from 179.5 E to 179.5 W is east.
         QVERIFY(near(CalBearing(179.5f, 0, -179.5f, 0), 90.0, 0.1));
