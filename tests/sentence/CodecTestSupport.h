@@ -84,6 +84,18 @@ private:
     std::vector<int> m_bits;
 };
 
+// A message of the greatest length a sentence payload carries (175 characters, 1050 bits):
+// the header, then six-bit 'a' characters, then one bits to the end.
+inline BitWriter longestMessage(int id, int bit38)
+{
+    BitWriter w;
+    w.u(6, unsigned(id)).u(2, 0).u(30, 244000111).u(2, unsigned(bit38));
+    while (w.size() + 6 <= 1050)
+        w.u(6, 0x21);
+    w.fill(1050 - w.size(), 1);
+    return w;
+}
+
 // De-armours a payload through the library's assembly record.
 inline bool dearmour(const std::string& payload, int fillBits, AIS_raw_message* raw)
 {

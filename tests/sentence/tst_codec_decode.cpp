@@ -503,11 +503,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, bit38);
         QFETCH(int, kept);
-        BitWriter w;
-        w.u(6, unsigned(id)).u(2, 0).u(30, 244000111).u(2, unsigned(bit38));
-        while (w.size() + 6 <= 1050)
-            w.u(6, 0x21); // six-bit 'a' pattern: 100001
-        w.fill(1050 - w.size(), 1);
+        const BitWriter w = codectest::longestMessage(id, bit38);
         int fill = 0;
         const std::string payload = w.armour(&fill);
         QCOMPARE(int(payload.size()), 175);

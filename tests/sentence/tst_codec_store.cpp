@@ -558,12 +558,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, bit38);
-        BitWriter w;
-        w.u(6, unsigned(id)).u(2, 0).u(30, 244000111).u(2, unsigned(bit38));
-        while (w.size() + 6 <= 1050)
-            w.u(6, 0x21); // six-bit 'a'
-        w.fill(1050 - w.size(), 1);
-        const AIS_raw_message raw = w.raw();
+        const AIS_raw_message raw = codectest::longestMessage(id, bit38).raw();
         // On the heap so ASan sees any overrun.
         const std::unique_ptr<UN_AIS_MESSAGE> m(new UN_AIS_MESSAGE);
         QVERIFY(AisMessageUnpack(const_cast<AIS_raw_message*>(&raw), m.get()));
