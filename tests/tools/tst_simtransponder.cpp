@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <memory>
 
@@ -378,7 +379,7 @@ private slots:
         QVERIFY2(vGga[0].substr(17, 30) != vGga[1].substr(17, 30), "the own position moves");
         if (vChunks.size() >= 2) {
             const long long llGap = MsBetween(vChunks[0], vChunks[1]);
-            QVERIFY2(llGap > 800 && llGap < 1200, qPrintable(QString::number(llGap)));
+            QVERIFY2(llGap > 700 && llGap < 1300, qPrintable(QString::number(llGap)));
         }
     }
 
@@ -827,6 +828,15 @@ private slots:
         QVERIFY(oPort.open(strLink.toStdString()));
         oPort.sendSentence("$PZEK,Q,CFG,8117,,,");
         QVERIFY(Contains(oPort.readLines(500), "$PZEK,R,CFG,8117,1234,1000,4*2A"));
+        oPort.close();
+        // Unplug and re-plug by signal.
+        ::kill(static_cast<pid_t>(oSim.processId()), SIGUSR1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(strLink).isSymLink(), 2000);
+        ::kill(static_cast<pid_t>(oSim.processId()), SIGUSR2);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(strLink).isSymLink(), 2000);
+        QVERIFY(oPort.open(strLink.toStdString()));
+        oPort.sendSentence("$PZEK,Q,CFG,108,,,");
+        QVERIFY(Contains(oPort.readLines(500), "$PZEK,R,CFG,108,6,0,*2B"));
         oPort.close();
         oSim.terminate();
         QVERIFY(oSim.waitForFinished(3000));

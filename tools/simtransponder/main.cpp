@@ -41,6 +41,10 @@ int main(int argc, char** argv)
         oSim.setLineObserver([](const std::string& strLine) {
             std::fprintf(stderr, "rx %s\n", Sim::VisibleText(strLine).c_str());
         });
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGUSR1, OnSignal);
+    std::signal(SIGUSR2, OnSignal);
     std::string strError;
     if (!oSim.start(&strError)) {
         std::fprintf(stderr, "velta-sim: %s\n", strError.c_str());
@@ -50,10 +54,6 @@ int main(int argc, char** argv)
     if (!oOptions.strLinkPath.empty()) std::printf("pty %s\n", oSim.slavePath().c_str());
     std::fflush(stdout);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGUSR1, OnSignal);
-    std::signal(SIGUSR2, OnSignal);
     auto tLastHangUp = std::chrono::steady_clock::now();
     while (!g_iStop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
