@@ -7,6 +7,7 @@
 #include "sentence/AisMsgCodec.h"
 #include "sentence/AisMsgStore.h"
 #include "sentence/EncapRecords.h"
+#include "sentence/FieldReaders.h"
 #include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
@@ -56,7 +57,7 @@ void ClearReceivedAisMessage()
     memset(&RxEncapTuple, 0, sizeof(RxEncapTuple));
 }
 
-int ProcessEncapsulatedSentence(const char* kept, I61162_Data_Structure* sentence)
+int ProcessEncapsulatedSentence(const char* line, bool checksumAppended, I61162_Data_Structure* sentence)
 {
     const int appended = I62_AppendEncapSentence(sentence, &RxEncapTuple);
     if (appended == 1 || appended == I62_ENCAP_REFUSED)
@@ -66,6 +67,11 @@ int ProcessEncapsulatedSentence(const char* kept, I61162_Data_Structure* sentenc
         const bool abmOrBbm = key == I62_FormatterKey("ABM") || key == I62_FormatterKey("BBM");
         if (abmOrBbm) {
             RxEncapTuple.messageId = sentence->data.encap.messageId;
+            char kept[104];
+            I62_CopyText(kept, line);
+            const size_t length = strlen(kept);
+            if (checksumAppended && length >= 5)
+                memcpy(kept + length - 5, "\r\n", 3);  // drop the "*FF" added for parsing
             AT91F_I62DataOutport(kept);
             AT91F_I62DataOutport("\r\n");
         }

@@ -3,7 +3,9 @@
 // table. Internal to the library.
 struct I61162_Data_Structure;
 
-// `kept` is the caller's line as received (at most 99 characters). Returns the parse result.
-int ProcessEncapsulatedSentence(const char* kept, I61162_Data_Structure* sentence);
+// `line` is the caller's line (at most 98 characters) with "*FF" appended when
+// `checksumAppended`; an ABM or BBM goes to the output port as it was received.
+// Returns the parse result.
+int ProcessEncapsulatedSentence(const char* line, bool checksumAppended, I61162_Data_Structure* sentence);
 // Clears the last completed message and the unpacked AIS message (every non-"!" line).
 void ClearReceivedAisMessage();

@@ -138,8 +138,12 @@ char* readAddressField(char* line, I61162_Data_Structure* sentence)
 
 }  // namespace
 
-int I62_Decompose(char* line, I61162_Data_Structure* sentence)
+namespace {
+
+// I62_Decompose, telling whether "*FF" was appended to a line without checksum.
+int decompose(char* line, I61162_Data_Structure* sentence, bool* checksumAppended)
 {
+    *checksumAppended = false;
     if (!line || !sentence)
         return I62_PARSE_FORMAT_ERROR;
     const size_t length = strlen(line);
@@ -150,8 +154,10 @@ int I62_Decompose(char* line, I61162_Data_Structure* sentence)
     // Refused before anything is appended or padded, so no edit runs past the caller's buffer.
     if (length > I62_MAX_LINE)
         return I62_PARSE_FORMAT_ERROR;
-    if (I62_Parse_CheckSum(line) == 1)
+    const unsigned char checksum = I62_Parse_CheckSum(line);
+    if (checksum == 1)
         return I62_PARSE_CHECKSUM_ERROR;
+    *checksumAppended = checksum == 9;
 
     // Padding may lengthen the line; it is done on the library's own copy.
     char work[I62_LINE_BUFFER];
@@ -164,6 +170,14 @@ int I62_Decompose(char* line, I61162_Data_Structure* sentence)
     if (!parse || !parse(parseLine, sentence))
         return I62_PARSE_FORMAT_ERROR;
     return I62_PARSE_OK;
+}
+
+}  // namespace
+
+int I62_Decompose(char* line, I61162_Data_Structure* sentence)
+{
+    bool checksumAppended = false;
+    return decompose(line, sentence, &checksumAppended);
 }
 
 void I62_GetGroupType(int* group, int* type, const char* formatter)
@@ -216,9 +230,8 @@ int Parser(char* line, I61162_Data_Structure* sentence)
     if (!line || !sentence)
         return I62_PARSE_FORMAT_ERROR;
     memset(sentence, 0, sizeof(*sentence));
-    char kept[100];
-    I62_CopyText(kept, line);
-    const int result = I62_Decompose(line, sentence);
+    bool checksumAppended = false;
+    const int result = decompose(line, sentence, &checksumAppended);
     if (result != I62_PARSE_OK)
         return result;
     I62_ProcessData(sentence);
@@ -226,7 +239,9 @@ int Parser(char* line, I61162_Data_Structure* sentence)
         ClearReceivedAisMessage();
         return I62_PARSE_OK;
     }
-    return ProcessEncapsulatedSentence(kept, sentence);
+    // The library works on its own copy, so the caller's line is still the line as received
+    // (but for a "*FF" appended to a line without checksum).
+    return ProcessEncapsulatedSentence(line, checksumAppended, sentence);
 }
 
 bool I62_FMT_Query(char* line, I61162_Data_Structure* sentence)

@@ -48,11 +48,16 @@ bool I62_EncapSentenceDecode(Encapsulation_Sentence_Structure* message, AIS_raw_
 {
     if (!message || !raw)
         return false;
-    memset(raw, 0, sizeof(*raw));
     const size_t length = strnlen(message->payload, sizeof(message->payload));
-    // 175 characters give 1050 bits, well inside the 1360 of the raw record.
-    if (length > static_cast<size_t>(I62_ENCAP_PAYLOAD_MAX))
+    // 175 characters give 1050 bits, well inside the 1360 of the raw record. The bytes that
+    // the payload does not reach are cleared here, the others are written below.
+    const size_t written = (length * 6 + 7) / 8;
+    if (length > static_cast<size_t>(I62_ENCAP_PAYLOAD_MAX)) {
+        memset(raw, 0, sizeof(*raw));
         return false;
+    }
+    memset(raw->bits + written, 0, sizeof(raw->bits) - written);
+    raw->channel = 0;
     const int fill = static_cast<int8_t>(message->fillBits);
     const long bitCount = static_cast<long>(length) * 6 - fill;
     raw->bitCount = static_cast<uint16_t>(bitCount < 0 ? 0 : bitCount);
@@ -64,8 +69,10 @@ bool I62_EncapSentenceDecode(Encapsulation_Sentence_Structure* message, AIS_raw_
     for (; i + 4 <= length; i += 4, out += 3) {
         const int a = sixBitValue(text[i]), b = sixBitValue(text[i + 1]);
         const int c = sixBitValue(text[i + 2]), d = sixBitValue(text[i + 3]);
-        if ((a | b | c | d) < 0)
+        if ((a | b | c | d) < 0) {
+            memset(raw->bits, 0, sizeof(raw->bits));
             return false;
+        }
         const uint32_t group = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
         out[0] = static_cast<uint8_t>(group >> 16);
         out[1] = static_cast<uint8_t>(group >> 8);
@@ -76,8 +83,10 @@ bool I62_EncapSentenceDecode(Encapsulation_Sentence_Structure* message, AIS_raw_
     const size_t left = length - i;
     for (size_t k = 0; k < left; ++k) {
         const int value = sixBitValue(text[i + k]);
-        if (value < 0)
+        if (value < 0) {
+            memset(raw->bits, 0, sizeof(raw->bits));
             return false;
+        }
         group |= uint32_t(value) << (18 - 6 * k);
     }
     for (size_t k = 0; k < (left * 6 + 7) / 8; ++k)

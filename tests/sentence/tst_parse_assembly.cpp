@@ -281,13 +281,19 @@ private slots:
         QVERIFY(I62_EncapSenten_CheckProcess());
         QCOMPARE(int(ShipData[1].mmsi), 0);  // never decoded into the station table
 
+        // A line without checksum goes out as it was received, without the "*FF" of parsing.
+        gOutput.clear();
+        QCOMPARE(parse("!AIABM,1,1,1,123456789,2,12,8@,0\r\n", &s), 0);
+        QCOMPARE(int(gOutput.size()), 2);
+        QCOMPARE(QString::fromStdString(gOutput[0]), QString("!AIABM,1,1,1,123456789,2,12,8@,0\r\n"));
+
         // Assembly goes on after more than ten messages of a kind.
         for (int i = 0; i < 12; ++i) {
             const std::string bbm = withChecksum("!AIBBM,2,1,1,0,8,04a9M>1@PU>0U>06185=08E99V1@E=4,0");
             QCOMPARE(parse(bbm, &s), 4);
             QCOMPARE(parse(withChecksum("!AIBBM,2,2,1,0,8,0,2"), &s), 0);
         }
-        QCOMPARE(EncapSentenCount, 13);
+        QCOMPARE(EncapSentenCount, 14);
     }
 
     void codeSevenForUnknownMessage()
