@@ -213,7 +213,7 @@ private slots:
 
         // The window's Program Device sentences, in its order.
         std::vector<std::string> vBodies;
-        vBodies.push_back("$ECSSD," + WindowEscaped("DL,42") + "," + WindowEscaped("SEA~WOLF, II") + ",12,3,4,1,,");
+        vBodies.push_back("$ECSSD," + WindowEscaped("DL,42") + "," + WindowEscaped("SEA~WOLF, II !$*\\^") + ",12,3,4,1,,");
         if (!mmsiProgrammed) vBodies.push_back("$PMID,244123456,");
         vBodies.push_back("$ECVSD,52,,,,,,,,");
         vBodies.push_back("$PDBG,101,0,50,0,51,5,703,5,");
@@ -226,7 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.sim().reportsSent() >= 2, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(QString(r.handle().copyRxConfig().cCallSign), QString("DL,42"), 3000);
         const CSensorConfig c = r.handle().copyRxConfig();
-        QCOMPARE(QString(c.cShipName), QString("SEA~WOLF, II"));
+        QCOMPARE(QString(c.cShipName), QString("SEA~WOLF, II !$*\\^"));
         QCOMPARE(c.iDimA, 12);
         QCOMPARE(c.iDimD, 1);
         QCOMPARE(c.cDscMonitor[0], '0');
