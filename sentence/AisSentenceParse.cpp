@@ -163,8 +163,8 @@ bool AIS_FMT_SSD(char* line, I61162_Data_Structure* sentence)
     Reader r(line);
     r.textOrEmpty(m.callSign);
     r.textOrEmpty(m.name);
-    r.word(m.a, 512, 0xFFFF);
-    r.word(m.b, 512, 0xFFFF);
+    r.code(m.a, 512);
+    r.code(m.b, 512);
     r.code(m.c, 64);
     r.code(m.d, 64);
     r.code(m.dte, 2);
@@ -179,9 +179,9 @@ bool AIS_FMT_VSD(char* line, I61162_Data_Structure* sentence)
     I62_VSD& m = sentence->data.vsd;
     Reader r(line);
     // The full value is kept, so that an out-of-range type reads as invalid downstream.
-    r.word(m.shipType, 256, 0xFFFF);
+    r.code(m.shipType, 256);
     r.real(m.draught);
-    r.word(m.persons, 8192, 0xFFFF);
+    r.code(m.persons, 8192);
     r.textOrEmpty(m.destination);
     r.time(m.etaTime);
     r.code(m.etaDay, 32);
@@ -213,7 +213,7 @@ bool I62_FMT_ACK(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 1))
         return false;
     Reader r(line);
-    r.word(sentence->data.ack.alarmId, 1000, 0xFFFF, true);
+    r.code(sentence->data.ack.alarmId, 1000, true);
     return r.ok();
 }
 

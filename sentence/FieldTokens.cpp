@@ -225,6 +225,12 @@ void Reader::code(uint8_t& value, long blank, bool isLast)
     value = static_cast<uint8_t>(isBlank(token) ? blank : toInt(token));
 }
 
+void Reader::code(uint16_t& value, long blank, bool isLast)
+{
+    const char* token = field(isLast);
+    value = static_cast<uint16_t>(isBlank(token) ? blank : toInt(token));
+}
+
 void Reader::longValue(int64_t& value, int64_t blank, bool isLast)
 {
     const char* token = field(isLast);

@@ -37,6 +37,7 @@ public:
     bool word(uint16_t& value, long blank, long maximum, bool isLast = false);
     // A byte without range check (narrowed as it stands).
     void code(uint8_t& value, long blank, bool isLast = false);
+    void code(uint16_t& value, long blank, bool isLast = false);
     void longValue(int64_t& value, int64_t blank, bool isLast = false);
     // Floats: blank -100000.0 unless told; `plain` reads a blank as 0.
     bool real(float& value, float minimum = -1e30f, float maximum = 1e30f, bool isLast = false);
