@@ -35,12 +35,12 @@ public:
     {
         if (count + 1 > kMaxFields || strlen(line) < 7)
             return false;
-        int pieces = 0;
+        int separators = 0;
         size_t length = 0;
         memset(gScratch, 0, sizeof(gScratch));
         for (const char* p = line + 7; *p; ++p) {
             if (*p == ',' || *p == '*') {
-                if (++pieces >= kMaxFields)
+                if (++separators >= kMaxFields)
                     return false;
                 length = 0;
                 continue;
@@ -48,9 +48,9 @@ public:
             // A field longer than its scratch slot is refused.
             if (length + 1 >= kScratchField)
                 return false;
-            gScratch[pieces][length++] = *p;
+            gScratch[separators][length++] = *p;
         }
-        if (pieces + 1 != count + 1)
+        if (separators != count)
             return false;
         for (int i = 1; i <= count; ++i)
             m_field[i] = gScratch[i - 1];

@@ -238,7 +238,7 @@ private slots:
         prepareTable();
         QCOMPARE(parse(encap("VDM", 2, 2, "5", "A", kMsg5Part2, 2), &s), 4);
         QCOMPARE(int(ShipData[1].mmsi), 0);
-        // Part 1, part 1 again (restarts), then part 2 completes once.
+        // Fragment 1, fragment 1 again (restarts), then fragment 2 completes once.
         prepareTable();
         QCOMPARE(parse(encap("VDM", 2, 1, "5", "A", kMsg5Part1, 0), &s), 4);
         QCOMPARE(parse(encap("VDM", 2, 1, "5", "A", kMsg5Part1, 0), &s), 4);
