@@ -295,6 +295,18 @@ private slots:
         QCOMPARE(c.iStatus[1], 0);
         QCOMPARE(c.iStatus[3], 0);
         QCOMPARE(c.iStatus[4], 1);
+
+        // The Diagnostics refresh forgets what it shows, and the full query brings it back.
+        r.device().initDevDiagnoseInfo();
+        const CSensorConfig oCleared = r.handle().copyRxConfig();
+        QCOMPARE(oCleared.iStatus[2], -1);
+        QCOMPARE(QString(oCleared.cSerialNumber), QString());
+        QVERIFY(!oCleared.bMmsiValid);
+        QVERIFY(r.sendFullQuery());
+        QTRY_COMPARE_WITH_TIMEOUT(QString(r.handle().copyRxConfig().cSerialNumber), QString("VS0004711"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iStatus[2], 1, 1000);
+        QVERIFY(r.handle().copyRxConfig().bMmsiValid);
+        QCOMPARE(QString(r.handle().copyRxConfig().cFirmware), QString("V3.02.01 SIM"));
     }
 
     void gnssAndAisFillTheModel()
