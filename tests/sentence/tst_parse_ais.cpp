@@ -45,6 +45,14 @@ private slots:
         QTest::newRow("ACK") << "$AIACK,42" << 0;
         QTest::newRow("ACK 2 commas") << "$AIACK,42," << 8;
         QTest::newRow("ALR") << "$AIALR,123519.00,006,A,V,AIS: general failure" << 0;
+        QTest::newRow("ALR 4 commas") << "$AIALR,123519.00,006,A,V" << 8;
+        QTest::newRow("ALR blanks") << "$AIALR,,,,," << 0;
+        QTest::newRow("TXT 3 commas") << "$AITXT,1,1,21" << 8;
+        QTest::newRow("ACS 5 commas") << "$AIACS,1,002300000,123519.00,04,07" << 8;
+        QTest::newRow("ACS blanks") << "$AIACS,,,,,," << 0;
+        QTest::newRow("ABK blanks") << "$AIABK,,,,," << 0;
+        QTest::newRow("Smg 1 comma") << "$AISmg,some text" << 8;
+        QTest::newRow("Smg blanks") << "$AISmg,," << 0;
         QTest::newRow("ACA") << "$AIACA,1,5000.0,N,00200.0,E,4900.0,N,00100.0,E,4,2087,0,2088,0,0,0,I,1,123519" << 0;
         QTest::newRow("ACA 18 commas") << "$AIACA,1,5000.0,N,00200.0,E,4900.0,N,00100.0,E,4,2087,0,2088,0,0,0,I,1" << 8;
         QTest::newRow("ACS") << "$AIACS,1,002300000,123519.00,04,07,2002" << 0;

@@ -26,6 +26,14 @@ private slots:
         QTest::newRow("FRQ") << "$PFRQ,161975000,1,162025000,2" << 0;
         QTest::newRow("FRQ 3 commas") << "$PFRQ,161975000,1,162025000" << 8;
         QTest::newRow("BTH") << "$PBTH,1,2,3,4,5,6,text" << 0;
+        QTest::newRow("BTH 6 commas") << "$PBTH,1,2,3,4,5,6" << 8;
+        QTest::newRow("BTH blanks") << "$PBTH,,,,,,," << 0;
+        QTest::newRow("GBP 8 commas") << "$PGBP,1,123519,4807.038,N,01131.000,E,1.5,2.5" << 8;
+        QTest::newRow("GBP blanks") << "$PGBP,,,,,,,,," << 0;
+        QTest::newRow("BDY blanks") << "$PBDY,,,,," << 0;
+        QTest::newRow("FRQ blanks") << "$PFRQ,,,," << 0;
+        QTest::newRow("TST 4 commas") << "$PTST,,,," << 8;
+        QTest::newRow("MID 1 comma") << "$PMID," << 8;
         QTest::newRow("DBG") << "$PDBG,163,1,,,,,," << 0;
         QTest::newRow("DBG 7 commas") << "$PDBG,163,1,,,,," << 8;
         QTest::newRow("MOB") << "$PMOB,0A1B2C,1,0F,,0102" << 0;
