@@ -6,6 +6,7 @@
 #include "sentence/AisEncoder.h"
 #include "sentence/AisMsgBits.h"
 #include "sentence/AisMsgCodec.h"
+#include "sentence/Geodesy.h"
 #include "sentence/LibraryReset.h"
 
 namespace {
@@ -37,8 +38,6 @@ constexpr AIS_message_formatter Fmt(const AIS_message_field (&rows)[N])
 {
     return AIS_message_formatter{N, rows};
 }
-
-constexpr double kDegPerRad = 57.29577950560105;
 
 void clearPointList()
 {
@@ -210,14 +209,14 @@ int CalAngDist2LatLon()
     WayPoint_Gps[0] = FI22_POSITION{RecordLinkId.centreLongitude, RecordLinkId.centreLatitude};
     RecordLinkId.pointCount = 1;
     for (int i = 1; i < count; ++i) {
-        const double lat1 = WayPoint_Gps[i - 1].latitude / kDegPerRad;
-        const double lon1 = WayPoint_Gps[i - 1].longitude / kDegPerRad;
-        const double theta = WayPoint_AngDist[i].angle / kDegPerRad;
-        const double delta = WayPoint_AngDist[i].distance / 1852.0 / 60.0 / kDegPerRad;
+        const double lat1 = WayPoint_Gps[i - 1].latitude / GEO_DEG_PER_RAD;
+        const double lon1 = WayPoint_Gps[i - 1].longitude / GEO_DEG_PER_RAD;
+        const double theta = WayPoint_AngDist[i].angle / GEO_DEG_PER_RAD;
+        const double delta = WayPoint_AngDist[i].distance / 1852.0 / 60.0 / GEO_DEG_PER_RAD;
         const double lat2 = std::asin(std::sin(lat1) * std::cos(delta) + std::cos(lat1) * std::sin(delta) * std::cos(theta));
         const double lon2 = lon1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(lat1),
                                               std::cos(delta) - std::sin(lat1) * std::sin(lat2));
-        WayPoint_Gps[i] = FI22_POSITION{float(lon2 * kDegPerRad), float(lat2 * kDegPerRad)};
+        WayPoint_Gps[i] = FI22_POSITION{float(lon2 * GEO_DEG_PER_RAD), float(lat2 * GEO_DEG_PER_RAD)};
         ++RecordLinkId.pointCount;
     }
     return RecordLinkId.pointCount;

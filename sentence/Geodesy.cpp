@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577950560105;
 constexpr double kDegPerRadFlat = 57.295780181884766;
 constexpr double kDegPerRadBearing = 57.3;
 
 double rad(double deg)
 {
-    return deg / kDegPerRad;
+    return deg / GEO_DEG_PER_RAD;
 }
 
 // Written so that a coordinate that is not a number counts as out of range too.
@@ -46,7 +45,7 @@ double GeoArcDegrees(double lon1, double lat1, double lon2, double lat2)
 {
     const double c = std::cos(rad(lon2 - lon1)) * std::cos(rad(lat2)) * std::cos(rad(lat1)) +
                      std::sin(rad(lat2)) * std::sin(rad(lat1));
-    return std::acos(std::clamp(c, -1.0, 1.0)) * kDegPerRad;
+    return std::acos(std::clamp(c, -1.0, 1.0)) * GEO_DEG_PER_RAD;
 }
 
 void CalLonLatScale(float lon, float lat, float* lonScale, float* latScale, float span)

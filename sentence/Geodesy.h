@@ -7,6 +7,7 @@ constexpr double GEO_KM_PER_DEGREE_GC = 111.12;
 constexpr double GEO_KM_PER_DEGREE_FLAT = 111.08956;
 constexpr double GEO_KM_PER_NM = 1.852;
 constexpr double GEO_PI = 3.141592654;
+constexpr double GEO_DEG_PER_RAD = 57.29577950560105;
 
 // Longitude difference lon2 - lon1 brought into (-180, 180].
 double GeoLongitudeDelta(double lon1, double lon2);
