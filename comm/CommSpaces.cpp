@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 Q_DECLARE_METATYPE(COMM::CCommData*)
 Q_DECLARE_METATYPE(COMM::CLogListener*)
@@ -70,7 +71,8 @@ bool CCommSpaces::waitForFreeSlot(bool bConnectSlot)
         return false;
     for (int iWaited = 0;; iWaited += PENDING_POLL_MS) {
         poThread->lock();
-        const bool bFree = bConnectSlot ? poNewProfile == nullptr : (poReleaseData == nullptr && !bReleaseDevice);
+        const bool bFree = bConnectSlot ? (poNewProfile == nullptr && !bConnectTaken)
+                                        : (poReleaseData == nullptr && !bReleaseDevice);
         if (bFree)
             return true;   // still locked: the caller fills the slot and unlocks
         poThread->unlock();
@@ -116,8 +118,8 @@ void CCommSpaces::clearNewCommProfileCmd()
 
 void CCommSpaces::clearCommReleaseCmd()
 {
+    // Only the GUI's own request: a release the worker made (repair, reconnect limit) stays.
     QMutexLocker oLock(pendingMutex());
-    poReleaseData = nullptr;
     bReleaseDevice = false;
 }
 
@@ -135,7 +137,7 @@ bool CCommSpaces::isConnecting()
     if (!poThread)
         return false;
     QMutexLocker oLock(pendingMutex());
-    return poNewProfile != nullptr;
+    return poNewProfile != nullptr || bConnectTaken;
 }
 
 bool CCommSpaces::isDisconnecting()
@@ -269,6 +271,7 @@ void CCommSpaces::shutdownOnWorker()
         QMutexLocker oLock(pendingMutex());
         poLeftProfile = poNewProfile;
         poNewProfile = nullptr;
+        bConnectTaken = false;
         poReleaseData = nullptr;
         bReleaseDevice = false;
         iCommCount = 0;
@@ -334,12 +337,20 @@ void CCommSpaces::repairComm()
 
 void CCommSpaces::inspectCommData()
 {
+    // Both slots are read in one locked step: a release asked for before a connect is never
+    // seen after it. The profile to connect is then held here, out of the slot, so that a
+    // withdrawal from the GUI cannot free it under the worker; the slot counts as taken until
+    // the link is stored.
     COMM::CCommData* poRelease = nullptr;
     bool bDevice = false;
+    std::unique_ptr<COMM::SCommConntProfile> poProfile;
     {
         QMutexLocker oLock(pendingMutex());
         poRelease = poReleaseData;
         bDevice = bReleaseDevice;
+        poProfile.reset(poNewProfile);
+        poNewProfile = nullptr;
+        bConnectTaken = poProfile != nullptr;
     }
     if (poRelease || bDevice) {
         // The GUI asks for "the device link"; it is resolved here, so a link re-created
@@ -351,11 +362,13 @@ void CCommSpaces::inspectCommData()
         if (poTarget && poTarget->isKeep()) {
             const COMM::SCommConntProfile oProfile = poTarget->getProfile();
             if (oProfile.eCommType != COMM::COMM_TYPE_NONE) {
-                QMutexLocker oLock(pendingMutex());
-                if (poNewProfile)
-                    bDefer = true;   // release and re-creation wait for a later tick
-                else
-                    poNewProfile = new COMM::SCommConntProfile(oProfile);
+                if (poProfile) {
+                    bDefer = true;   // a connect request goes first: release and re-creation wait
+                } else {
+                    poProfile.reset(new COMM::SCommConntProfile(oProfile));
+                    QMutexLocker oLock(pendingMutex());
+                    bConnectTaken = true;
+                }
             }
         }
         if (!bDefer) {
@@ -367,16 +380,10 @@ void CCommSpaces::inspectCommData()
             bReleaseDevice = false;
         }
     }
-    COMM::SCommConntProfile* poProfile = nullptr;
-    {
-        QMutexLocker oLock(pendingMutex());
-        poProfile = poNewProfile;
-    }
     if (poProfile) {
-        saveCommData(poProfile);
+        saveCommData(poProfile.get());
         QMutexLocker oLock(pendingMutex());
-        delete poNewProfile;
-        poNewProfile = nullptr;
+        bConnectTaken = false;
     }
 }
 

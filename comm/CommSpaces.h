@@ -68,7 +68,7 @@ public:
     void end();
     // saveComm() without its signal.
     bool setNewCommProfileCmd(COMM::SCommConntProfile& oProfile);
-    // Withdraw a request that the worker has not taken yet.
+    // Withdraw a request of the GUI's that the worker has not taken yet.
     void clearNewCommProfileCmd();
     void clearCommReleaseCmd();
     bool isConnecting();
@@ -168,6 +168,9 @@ private:
     bool bBuildLog;
     // Pending slots, under the worker's lock.
     COMM::SCommConntProfile* poNewProfile = nullptr;
+    // The worker is connecting a profile it took from the slot (or a re-creation): the slot
+    // counts as taken.
+    bool bConnectTaken = false;
     COMM::CCommData* poReleaseData = nullptr;
     bool bReleaseDevice = false;
     int iCommCount = 0;

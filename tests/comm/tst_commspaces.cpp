@@ -11,6 +11,7 @@
 #include "foundation/SysDebug.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -197,6 +198,7 @@ private slots:
     void portThatNeverOpensReleasedAfterThreeTicks();
     void repairAndDisconnectTogether();
     void disconnectAfterRepairReleasesNewLink();
+    void withdrawalsNeverCancelARepair();
     void releaseRunsBeforeConnectInOneTick();
     void secondConnectWaitsForTick();
     void endWithoutLinks();
@@ -218,6 +220,8 @@ void TestCommSpaces::initTestCase()
 void TestCommSpaces::init()
 {
     QFile::remove("comm.ini");
+    // Signals a previous case's manager queued must not count for this one.
+    QCoreApplication::sendPostedEvents();
     oReady = SignalCount();
     oSaved = SignalCount();
     oDeleted = SignalCount();
@@ -376,7 +380,7 @@ void TestCommSpaces::connectOnPtyThenRepairThenRelease()
 
     QVERIFY(oSpaces.releaseDeviceComm());
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 2, 2500);
-    QCOMPARE(oSpaces.getCommCount(), 0);
+    QTRY_COMPARE(oSpaces.getCommCount(), 0);
     QVERIFY(!oSpaces.device());
     QTRY_COMPARE(oDeleted.iCount, 2);
 
@@ -426,7 +430,8 @@ void TestCommSpaces::portThatNeverOpensReleasedAfterThreeTicks()
     QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
     QVERIFY(!oSpaces.deviceConnected());
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 1, 7000);
-    QCOMPARE(oSpaces.getCommCount(), 0);
+    // The release hook runs just before the link leaves the list.
+    QTRY_COMPARE(oSpaces.getCommCount(), 0);
     QTRY_COMPARE(oDeleted.iCount, 1);
     // Three failed attempts, one per tick, before the release on the following tick.
     QVERIFY2(oSpaces.cyclesBetweenSaveAndDelete() >= 3, qPrintable(QString::number(oSpaces.cyclesBetweenSaveAndDelete())));
@@ -469,11 +474,39 @@ void TestCommSpaces::disconnectAfterRepairReleasesNewLink()
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
     QVERIFY(oSpaces.releaseDeviceComm());
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 2, 2500);
-    QCOMPARE(oSpaces.getCommCount(), 0);
+    QTRY_COMPARE(oSpaces.getCommCount(), 0);
     QVERIFY(!oSpaces.device());
     const QString strPort = oPty.slaveName();
     QCOMPARE(oSpaces.events(), (QStringList{"saved:" + strPort, "deleted:" + strPort, "saved:" + strPort,
                                             "deleted:" + strPort}));
+}
+
+void TestCommSpaces::withdrawalsNeverCancelARepair()
+{
+    // The GUI withdraws its own requests over and over while the worker repairs the device
+    // link: the re-creation is the worker's and must neither be lost nor freed under it.
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+
+    COMM::CSerialPort* poOld = oSpaces.device();
+    QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::ResourceError); }, Qt::QueuedConnection);
+    QElapsedTimer oWatch;
+    oWatch.start();
+    while (oSpaces.saved() < 2 && oWatch.elapsed() < 3000) {
+        oSpaces.clearNewCommProfileCmd();
+        oSpaces.clearCommReleaseCmd();
+        QThread::yieldCurrentThread();
+    }
+    QCOMPARE(oSpaces.saved(), 2);
+    QCOMPARE(oSpaces.deleted(), 1);
+    QTRY_COMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+    QTRY_COMPARE(oSaved.iCount, 2);
 }
 
 void TestCommSpaces::releaseRunsBeforeConnectInOneTick()
