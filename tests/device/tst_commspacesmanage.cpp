@@ -46,6 +46,7 @@ private slots:
     void withoutThread();
     void connectDetectDisconnect();
     void hangUpReleasesTheLink();
+    void connectWaitsAtMostOneTick();
 };
 
 void TestCommSpacesManage::withoutThread()
@@ -150,6 +151,37 @@ void TestCommSpacesManage::hangUpReleasesTheLink()
     }
     QVERIFY(!poDevice->hasLink());
     QVERIFY(!oManage.sendCommand(oQuery.constData(), oQuery.size()));
+}
+
+void TestCommSpacesManage::connectWaitsAtMostOneTick()
+{
+    CCommSpacesManage oManage;
+    QSignalSpy oReady(&oManage, &CCommSpaces::signalCommConntReady);
+    QSignalSpy oSaved(&oManage, &CCommSpaces::signalCommDataSaved);
+    QVERIFY(oManage.initCommSpaceTh());
+    QTRY_COMPARE_WITH_TIMEOUT(oReady.count(), 1, 5000);
+
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    COMM::SCommConntProfile oProfile = deviceProfile(oPty.slaveName());
+    {
+        // The worker cannot store the link while the device-link mutex is held here, so
+        // the first request keeps the slot taken past the worker's tick.
+        QMutexLocker oHold(oManage.getDeviceLinkMutex());
+        QVERIFY(oManage.connectDeviceComm(oProfile));
+        QVERIFY(oManage.isConnecting());
+        QThread::msleep(CCommSpaces::TICK_MS + 300);
+        QVERIFY(oManage.isConnecting());
+        QElapsedTimer oTimer;
+        oTimer.start();
+        QVERIFY(!oManage.connectDeviceComm(oProfile));
+        const qint64 llWaited = oTimer.elapsed();
+        QVERIFY2(llWaited >= CCommSpaces::TICK_MS - 50, qPrintable(QString::number(llWaited)));
+        QVERIFY2(llWaited < CCommSpaces::TICK_MS + 1000, qPrintable(QString::number(llWaited)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.count(), 1, 5000);
+    QVERIFY(oManage.getDeviceComm()->hasLink());
+    QVERIFY(!oManage.isConnecting());
 }
 
 QTEST_GUILESS_MAIN(TestCommSpacesManage)
