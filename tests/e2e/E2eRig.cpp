@@ -1,20 +1,21 @@
 #include "E2eRig.h"
 
 #include "comm/CommProfile.h"
+#include "sentence/FieldReaders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <cstdio>
+#include <vector>
 
 std::string WindowSentence(const std::string& strBody)
 {
-    unsigned char uSum = 0;
-    for (size_t i = 1; i < strBody.size(); ++i) uSum ^= static_cast<unsigned char>(strBody[i]);
-    char cTail[8];
-    std::snprintf(cTail, sizeof cTail, "*%02X\r\n", uSum);
-    return strBody + cTail;
+    std::vector<char> vText(strBody.begin(), strBody.end());
+    vText.resize(strBody.size() + 8, '\0');
+    I62_Compose_CheckSum(vText.data());
+    return vText.data();
 }
 
 std::string WindowEscaped(const std::string& strText)

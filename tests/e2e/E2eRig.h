@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-// "<body>*HH\r\n", as the window finishes its sentences.
+// "<body>*HH\r\n", finished by the library's composer as the window does.
 std::string WindowSentence(const std::string& strBody);
 // The window's caret escapes of ! $ * , \ ^ ~ in a free-text field.
 std::string WindowEscaped(const std::string& strText);
