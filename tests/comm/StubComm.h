@@ -3,6 +3,8 @@
 // A transport without a device, for driving the transport base directly: its clock is set
 // by the test and every package it is asked to write is recorded.
 
+#include "CommTestData.h"
+
 #include "comm/ServiceComm.h"
 
 #include <QByteArray>
@@ -37,16 +39,10 @@ public:
 
     long long clockMs() const override { return llNow; }
 
-    static COMM::STxPackage package(const QByteArray& oText, int iInterval = 100, int iTimeout = 0,
-                                    const char* pKeyword = "")
+    static COMM::STxPackage package(const QByteArray& oText, int iInterval = COMM::DEFAULT_TX_INTERVAL_MS,
+                                    int iTimeout = 0, const char* pKeyword = "")
     {
-        COMM::STxPackage oPkg;
-        memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
-        oPkg.iLen = oText.size();
-        oPkg.iInterval = iInterval;
-        oPkg.oResponse.iTimeout = iTimeout;
-        strncpy(oPkg.oResponse.cKeyword, pKeyword, COMM::KEYWORD_SIZE - 1);
-        return oPkg;
+        return CommTest::Package(oText, iInterval, iTimeout, pKeyword);
     }
 
     // Ticks at the given clock value.

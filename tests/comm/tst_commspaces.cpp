@@ -1,6 +1,7 @@
 // The connection manager on its worker thread: "comm.ini", connect and release requests,
 // repair of a lost serial link, reconnect limits and shutdown.
 
+#include "CommTestData.h"
 #include "PtyPair.h"
 #include "TestLog.h"
 
@@ -65,10 +66,7 @@ public:
         COMM::CServiceComm* poLink = device();
         if (!poLink)
             return false;
-        COMM::STxPackage oPkg;
-        memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
-        oPkg.iLen = oText.size();
-        poLink->appendTxPackageToQ(oPkg);
+        poLink->appendTxPackageToQ(CommTest::Package(oText));
         return true;
     }
     COMM::CSerialPort* device()

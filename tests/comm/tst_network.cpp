@@ -1,5 +1,6 @@
 // TCP and UDP transports on loopback (127.0.0.1, ports picked by binding port 0).
 
+#include "CommTestData.h"
 #include "comm/NetworkSocket.h"
 #include "comm/NetworkTcp.h"
 #include "comm/NetworkUdp.h"
@@ -26,23 +27,6 @@ std::unique_ptr<COMM::CNetworkSocket> makeSocket(COMM::SENSOR_DEVICE_T eSensor, 
     if (poSocket->getSocketService())
         poSocket->getSocketService()->setEnable(true);
     return poSocket;
-}
-
-COMM::STxPackage package(const QByteArray& oText)
-{
-    COMM::STxPackage oPkg;
-    memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
-    oPkg.iLen = oText.size();
-    return oPkg;
-}
-
-QStringList drainLines(COMM::CServiceComm* poLink)
-{
-    QStringList lstLines;
-    std::string strLine;
-    while (poLink->getRawDataHandle()->queueNextSentence(&strLine))
-        lstLines << QString::fromStdString(strLine);
-    return lstLines;
 }
 
 } // namespace
@@ -78,7 +62,7 @@ void TestNetwork::tcpServerBroadcastAndClientLeaving()
     QVERIFY(oSecond.waitForConnected(2000));
     QTRY_COMPARE(poTcp->clientCount(), 2);
 
-    QVERIFY(poTcp->commTxPackageSender(package("$ALL,1\r\n")));
+    QVERIFY(poTcp->commTxPackageSender(CommTest::Package("$ALL,1\r\n")));
     QTRY_COMPARE(oFirst.bytesAvailable(), qint64(8));
     QTRY_COMPARE(oSecond.bytesAvailable(), qint64(8));
     QCOMPARE(oFirst.readAll(), QByteArray("$ALL,1\r\n"));
@@ -87,7 +71,7 @@ void TestNetwork::tcpServerBroadcastAndClientLeaving()
     // A client that leaves is dropped from the list; the broadcast then succeeds for the rest.
     oFirst.disconnectFromHost();
     QTRY_COMPARE(poTcp->clientCount(), 1);
-    QVERIFY(poTcp->commTxPackageSender(package("$ALL,2\r\n")));
+    QVERIFY(poTcp->commTxPackageSender(CommTest::Package("$ALL,2\r\n")));
     QTRY_COMPARE(oSecond.bytesAvailable(), qint64(8));
     QCOMPARE(oSecond.readAll(), QByteArray("$ALL,2\r\n"));
 }
@@ -131,7 +115,7 @@ void TestNetwork::tcpServerReceivesLines()
     oClient.write("ZDA,2\r\n");
     oClient.flush();
     QStringList lstLines;
-    QTRY_VERIFY((lstLines << drainLines(poTcp)).size() >= 2);
+    QTRY_VERIFY((lstLines << CommTest::DrainLines(poTcp)).size() >= 2);
     QCOMPARE(lstLines, (QStringList{"$GPZDA,1\r\n", "$GPZDA,2\r\n"}));
 }
 
@@ -170,7 +154,7 @@ void TestNetwork::tcpClientReconnectsAfterServerRestart()
     QTRY_COMPARE(oSpy.count(), 1);
     QTest::qWait(100);
     QCOMPARE(oSpy.count(), 1);
-    QCOMPARE(drainLines(poTcp), QStringList{"$GPGLL,1\r\n"});
+    QCOMPARE(CommTest::DrainLines(poTcp), QStringList{"$GPGLL,1\r\n"});
 }
 
 void TestNetwork::udpThreeDatagramsOneSignal()
@@ -193,9 +177,9 @@ void TestNetwork::udpThreeDatagramsOneSignal()
     QTRY_COMPARE(oSpy.count(), 1);
     QTest::qWait(100);
     QCOMPARE(oSpy.count(), 1);
-    QCOMPARE(drainLines(poRecv), (QStringList{"$A,1\r\n", "$B,2\r\n", "$C,3\r\n"}));
+    QCOMPARE(CommTest::DrainLines(poRecv), (QStringList{"$A,1\r\n", "$B,2\r\n", "$C,3\r\n"}));
     // The UDP transport itself does not send packages.
-    QVERIFY(!poSend->commTxPackageSender(package("x")));
+    QVERIFY(!poSend->commTxPackageSender(CommTest::Package("x")));
 }
 
 void TestNetwork::udpSenderOpensNothing()

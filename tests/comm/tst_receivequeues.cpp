@@ -1,5 +1,6 @@
 // Receive queues: line cutting, bounds, routing of received chunks and the CR LF helper.
 
+#include "CommTestData.h"
 #include "StubComm.h"
 
 #include "comm/RawDataHandle.h"
@@ -12,15 +13,6 @@
 Q_DECLARE_METATYPE(QList<QByteArray>)
 
 namespace {
-
-QStringList drainLines(CRawDataHandle* poHandle)
-{
-    QStringList lstLines;
-    std::string strLine;
-    while (poHandle->queueNextSentence(&strLine))
-        lstLines << QString::fromStdString(strLine);
-    return lstLines;
-}
 
 } // namespace
 
@@ -84,7 +76,7 @@ void TestReceiveQueues::lineCutting()
     for (const QByteArray& oChunk : chunks)
         oLink.rxPackageProc(oChunk, false);
     QCOMPARE(oSpy.count(), chunks.size());
-    QCOMPARE(drainLines(oLink.getRawDataHandle()), lines);
+    QCOMPARE(CommTest::DrainLines(oLink.getRawDataHandle()), lines);
     QCOMPARE(oLink.getRawDataHandle()->strBufSize(), tail);
 }
 
@@ -158,7 +150,7 @@ void TestReceiveQueues::lineBufferBounded()
     // Nobody drains the log queue on this link either: bounded as well.
     QVERIFY(oLink.getRawDataHandle()->logMsgCount() <= CRawDataHandle::QUEUE_LIMIT);
     oLink.rxPackageProc("\r\n$GPGGA,1\r\n", false);
-    QCOMPARE(drainLines(oLink.getRawDataHandle()), QStringList{"$GPGGA,1\r\n"});
+    QCOMPARE(CommTest::DrainLines(oLink.getRawDataHandle()), QStringList{"$GPGGA,1\r\n"});
 }
 
 void TestReceiveQueues::emptyQueueLeavesArgument()

@@ -1,5 +1,6 @@
 // The serial transport on a pseudo-terminal made by the test, and its error handling.
 
+#include "CommTestData.h"
 #include "PtyPair.h"
 #include "TestLog.h"
 
@@ -23,26 +24,6 @@ std::unique_ptr<COMM::CSerialPort> makePort(const QString& strName, int iBaudInd
         COMM::BuildSerialConfig(oName.constData(), iBaudIndex), COMM::RAWDATA_TYPE_SENTENCE);
     poPort->setEnable(true);
     return poPort;
-}
-
-QStringList drainLines(COMM::CServiceComm* poLink)
-{
-    QStringList lstLines;
-    std::string strLine;
-    while (poLink->getRawDataHandle()->queueNextSentence(&strLine))
-        lstLines << QString::fromStdString(strLine);
-    return lstLines;
-}
-
-COMM::STxPackage package(const QByteArray& oText, int iTimeout = 0, const char* pKeyword = "")
-{
-    COMM::STxPackage oPkg;
-    memcpy(oPkg.cData, oText.constData(), static_cast<size_t>(oText.size()));
-    oPkg.iLen = oText.size();
-    oPkg.iInterval = 100;
-    oPkg.oResponse.iTimeout = iTimeout;
-    strncpy(oPkg.oResponse.cKeyword, pKeyword, COMM::KEYWORD_SIZE - 1);
-    return oPkg;
 }
 
 } // namespace
@@ -94,10 +75,10 @@ void TestSerialPort::receivesWholeLines()
     // The CR LF of the first sentence is split across two writes.
     QVERIFY(oPty.write("$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r"));
     QTRY_VERIFY_WITH_TIMEOUT(oSpy.count() >= 1, 3000);
-    lstLines << drainLines(poPort.get());
+    lstLines << CommTest::DrainLines(poPort.get());
     QVERIFY(oPty.write("\n!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0*23\r\n$GPRMC,120000.00,A,"));
     QVERIFY(oPty.write("5400.0000,N,01000.0000,E,0.0,0.0,181226,,,A*6C\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT((lstLines << drainLines(poPort.get())).size() >= 3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT((lstLines << CommTest::DrainLines(poPort.get())).size() >= 3, 3000);
     QCOMPARE(lstLines, lstExpected);
 }
 
@@ -108,9 +89,9 @@ void TestSerialPort::queuedPackagesPacedAndHeldForReply()
     auto poPort = makePort(oPty.slaveName(), 2);
     QVERIFY(poPort->connectPort());
 
-    poPort->appendTxPackageToQ(package("AT+VER\n", 5000, "+ok"));
-    poPort->appendTxPackageToQ(package("$P,2\r\n"));
-    poPort->appendTxPackageToQ(package("$P,3\r\n"));
+    poPort->appendTxPackageToQ(CommTest::Package("AT+VER\n", COMM::DEFAULT_TX_INTERVAL_MS, 5000, "+ok"));
+    poPort->appendTxPackageToQ(CommTest::Package("$P,2\r\n"));
+    poPort->appendTxPackageToQ(CommTest::Package("$P,3\r\n"));
 
     QElapsedTimer oClock;
     oClock.start();
@@ -177,8 +158,8 @@ void TestSerialPort::failedWriteArmsNoReplyWait()
 {
     auto poPort = makePort("/dev/portal-no-such-port", 2);
     poPort->timerSetup(false);
-    QVERIFY(!poPort->commTxPackageSender(package("x")));
-    poPort->appendTxPackageToQ(package("AT+VER\n", 5000, "+ok"));
+    QVERIFY(!poPort->commTxPackageSender(CommTest::Package("x")));
+    poPort->appendTxPackageToQ(CommTest::Package("AT+VER\n", COMM::DEFAULT_TX_INTERVAL_MS, 5000, "+ok"));
     poPort->onTxDataTimer();
     QCOMPARE(poPort->txPackageCount(), 0);
     QCOMPARE(poPort->getRespWait().iTimeout, 0);
@@ -237,7 +218,7 @@ void TestSerialPort::dumpsFollowTheDebugMask()
     COMM::SDebugConfig oDebug;
     oDebug.iDebugMsgOut = COMM::DEBUG_OUT_TX_PACKAGE;
     poPort->setDebugConfig(oDebug);
-    poPort->appendTxPackageToQ(package("AT"));
+    poPort->appendTxPackageToQ(CommTest::Package("AT"));
     const int iBefore = logText().size();
     poPort->onTxDataTimer();
     QVERIFY2(logText().mid(iBefore).contains("failed to send 41 54 "), qPrintable(logText().mid(iBefore)));
