@@ -77,6 +77,8 @@ private slots:
             QVERIFY(r.connectDevice());
             // As the window does: the next request only once this one was answered.
             QTest::qWaitFor([&] { return r.savedSignals() > iSaved; }, 2500);
+            // The module's "+ok" queues a mode switch that may arrive after the link is gone.
+            r.manage().sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE_CONFIG);
             QTest::qWait((i * 97) % 700);
             switch (i % 3) {
             case 0: r.manage().disconnectDeviceComm(); break;
