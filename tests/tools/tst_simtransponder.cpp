@@ -274,7 +274,7 @@ private slots:
                                                 "\r\n"};
         std::string strAll;
         for (const std::string& s : vSent) strAll += s;
-        oPort.send(strAll.substr(0, 7)); // a line may arrive in pieces
+        oPort.send(strAll.substr(0, 7)); // a line may arrive split over two writes
         QThread::msleep(50);
         oPort.send(strAll.substr(7));
         QVERIFY(poSim->waitForReceived("$PDBG,163,0", 1000));
