@@ -44,11 +44,8 @@ CLogListener::~CLogListener()
 
 SCommConntProfile CLogListener::getProfile()
 {
-    SCommConntProfile oProfile;
-    oProfile.oSetting = oConntSetting;
-    oProfile.eCommType = COMM_TYPE_LOG;
+    SCommConntProfile oProfile = baseProfile();
     oProfile.oLog = BuildLogConfig(eLogMode);
-    oProfile.oDebug = oDebugConfig;
     return oProfile;
 }
 

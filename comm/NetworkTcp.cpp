@@ -9,10 +9,8 @@
 namespace COMM {
 
 CNetworkTcp::CNetworkTcp(SConntSetting oSetting, SNetworkConntConfig oConfig, RAWDATA_TYPE eType, SOCKET_ROLE eRole)
-    : CServiceComm(oSetting, eType), eRole(eRole), oNetConfig(oConfig)
+    : CNetworkService(oSetting, oConfig, eType, eRole)
 {
-    oNetConfig.cIp[IP_TEXT_SIZE - 1] = '\0';
-    setObjectName(QString::fromStdString(DevNameText(oSetting)));
     if (eRole == SOCKET_ROLE_SERVER) {
         poServer = new QTcpServer(this);
         poServer->setMaxPendingConnections(MAX_CLIENTS);
@@ -20,8 +18,6 @@ CNetworkTcp::CNetworkTcp(SConntSetting oSetting, SNetworkConntConfig oConfig, RA
         poClient = new QTcpSocket(this);
         poClient->setReadBufferSize(READ_CHUNK);
     }
-    setCommType(COMM_TYPE_NETWORK);
-    setEnable(false);
     connectSetup();
 }
 
@@ -67,16 +63,6 @@ bool CNetworkTcp::isConnected()
 bool CNetworkTcp::isListening() { return eRole == SOCKET_ROLE_SERVER && poServer && poServer->isListening(); }
 
 int CNetworkTcp::listeningPort() { return isListening() ? poServer->serverPort() : -1; }
-
-SCommConntProfile CNetworkTcp::getProfile()
-{
-    SCommConntProfile oProfile;
-    oProfile.oSetting = oConntSetting;
-    oProfile.eCommType = getCommType();
-    oProfile.oNetwork = oNetConfig;
-    oProfile.oDebug = oDebugConfig;
-    return oProfile;
-}
 
 bool CNetworkTcp::serverListen(int iPort)
 {

@@ -4,7 +4,7 @@
 // thread. Inbound peers are bounded: at most MAX_CLIENTS at once, and each read takes at
 // most READ_CHUNK bytes (the sockets' read buffers are capped likewise).
 
-#include "comm/ServiceComm.h"
+#include "comm/NetworkService.h"
 
 #include <QList>
 
@@ -15,7 +15,7 @@ class QTcpSocket;
 
 namespace COMM {
 
-class CNetworkTcp : public CServiceComm
+class CNetworkTcp : public CNetworkService
 {
     Q_OBJECT
 
@@ -31,7 +31,6 @@ public:
     void connectSetup() override;
     // Client role: the socket is connected. Always false for a server.
     bool isConnected() override;
-    SCommConntProfile getProfile() override;
     bool commTxPackageSender(STxPackage oPkg) override;
 
     // Server role: listens on any local address at the port.
@@ -50,8 +49,6 @@ public:
     bool writeDataSender(QTcpSocket* poSocket, const char* pData, int iLen);
     void serverBindClientSetup(QTcpSocket* poSocket, bool bConnect);
 
-    SOCKET_ROLE getRole() const { return eRole; }
-    const SNetworkConntConfig& getNetConfig() const { return oNetConfig; }
     QTcpServer* getServer() const { return poServer; }
     QTcpSocket* getClient() const { return poClient; }
 
@@ -70,8 +67,6 @@ private:
     void readAllFrom(QTcpSocket* poSocket);
     void freeServerBindClients();
 
-    SOCKET_ROLE eRole;
-    SNetworkConntConfig oNetConfig;
     QTcpServer* poServer = nullptr;
     QList<QTcpSocket*> vecClients;
     QTcpSocket* poClient = nullptr;

@@ -9,16 +9,12 @@
 namespace COMM {
 
 CNetworkUdp::CNetworkUdp(SConntSetting oSetting, SNetworkConntConfig oConfig, RAWDATA_TYPE eType, SOCKET_ROLE eRole)
-    : CServiceComm(oSetting, eType), eRole(eRole), oNetConfig(oConfig)
+    : CNetworkService(oSetting, oConfig, eType, eRole)
 {
-    oNetConfig.cIp[IP_TEXT_SIZE - 1] = '\0';
-    setObjectName(QString::fromStdString(DevNameText(oSetting)));
     if (eRole == SOCKET_ROLE_SERVER)
         poRecvSocket = new QUdpSocket(this);
     else
         poSendSocket = new QUdpSocket(this);
-    setCommType(COMM_TYPE_NETWORK);
-    setEnable(false);
     connectSetup();
 }
 
@@ -54,16 +50,6 @@ bool CNetworkUdp::isConnected()
     if (eRole == SOCKET_ROLE_CLIENT)
         return true;
     return poRecvSocket && poRecvSocket->state() == QAbstractSocket::BoundState && poRecvSocket->isValid();
-}
-
-SCommConntProfile CNetworkUdp::getProfile()
-{
-    SCommConntProfile oProfile;
-    oProfile.oSetting = oConntSetting;
-    oProfile.eCommType = getCommType();
-    oProfile.oNetwork = oNetConfig;
-    oProfile.oDebug = oDebugConfig;
-    return oProfile;
 }
 
 bool CNetworkUdp::serverBind(int iPort)

@@ -3,7 +3,7 @@
 // UDP transport: a receiver bound to an address and port, or a sender of datagrams.
 // Lives on the worker thread.
 
-#include "comm/ServiceComm.h"
+#include "comm/NetworkService.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class QUdpSocket;
 
 namespace COMM {
 
-class CNetworkUdp : public CServiceComm
+class CNetworkUdp : public CNetworkService
 {
     Q_OBJECT
 
@@ -25,7 +25,6 @@ public:
     void connectSetup() override;
     // Sender: always true. Receiver: bound and valid.
     bool isConnected() override;
-    SCommConntProfile getProfile() override;
 
     bool serverBind(int iPort);
     bool serverBind(std::string strIp, int iPort);
@@ -34,8 +33,6 @@ public:
     // Sends one datagram from the sender to the address and port.
     bool writeDataSender(const char* pData, int iLen, std::string strIp, int iPort);
 
-    SOCKET_ROLE getRole() const { return eRole; }
-    const SNetworkConntConfig& getNetConfig() const { return oNetConfig; }
     QUdpSocket* getRecvSocket() const { return poRecvSocket; }
     QUdpSocket* getSendSocket() const { return poSendSocket; }
 
@@ -43,8 +40,6 @@ public slots:
     void onDataReceiver();
 
 private:
-    SOCKET_ROLE eRole;
-    SNetworkConntConfig oNetConfig;
     QUdpSocket* poRecvSocket = nullptr;
     QUdpSocket* poSendSocket = nullptr;
 };

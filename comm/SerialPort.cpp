@@ -97,11 +97,8 @@ bool CSerialPort::isConnected() { return bReceiving.load(); }
 
 SCommConntProfile CSerialPort::getProfile()
 {
-    SCommConntProfile oProfile;
-    oProfile.oSetting = oConntSetting;
-    oProfile.eCommType = getCommType();
+    SCommConntProfile oProfile = baseProfile();
     oProfile.oSerial = oSerialConfig;
-    oProfile.oDebug = oDebugConfig;
     return oProfile;
 }
 

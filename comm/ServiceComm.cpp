@@ -39,6 +39,15 @@ bool CServiceComm::commTxPackageSender(STxPackage) { return false; }
 
 long long CServiceComm::clockMs() const { return Portal::Time::Clock(); }
 
+SCommConntProfile CServiceComm::baseProfile() const
+{
+    SCommConntProfile oProfile;
+    oProfile.oSetting = oConntSetting;
+    oProfile.eCommType = eCommType;
+    oProfile.oDebug = oDebugConfig;
+    return oProfile;
+}
+
 void CServiceComm::timerSetup(bool bOn)
 {
     if (bOn) {

@@ -139,6 +139,9 @@ public slots:
 protected:
     // The millisecond clock of pacing and reply waits; tests may inject their own.
     virtual long long clockMs() const;
+    // The profile's common part: setting, comm type and debug settings; the union is the
+    // transport's to fill.
+    SCommConntProfile baseProfile() const;
 
     TX_DECISION checkTxPkg(STxPackage* poPkg, const STxPackage* poNext, bool bSkipBeforeLast);
     void sendPackage(const STxPackage& oPkg, bool bDump);
