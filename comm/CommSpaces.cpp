@@ -215,11 +215,7 @@ void CCommSpaces::onCommThStarted()
 
 void CCommSpaces::initCommConnt()
 {
-    if (bBuildLog)
-        buildCommLog();
-    readCommConnect();
-    if (!bHooksOff.load())
-        commReadCommConnect();
+    readCommConnectAll();
     for (COMM::CCommData* poCommData : lstCommData)
         connectSetup(poCommData);
     if (!bHooksOff.load())

@@ -63,14 +63,8 @@ void CLogListener::setNewSetting(std::string strPath, char cPower, int iInterval
     QMutexLocker oLock(&oSettingMutex);
     if (!strPath.empty())
         oPending.strFilePath = strPath;
-    if (cPower > 0) {
-        oPending.cPower = cPower;
-        oPending.iInterval = iInterval;
-        oPending.fSpeed = fSpeed;
-        oCurrent.cPower = -1;
-        oCurrent.iInterval = 0;
-        oCurrent.fSpeed = 0.0f;
-    }
+    if (cPower > 0)
+        setPendingSpeedLocked(cPower, iInterval, fSpeed);
     bPending = true;
 }
 
@@ -83,6 +77,13 @@ void CLogListener::setNewFilePath(std::string strPath)
 void CLogListener::setNewReplaySpeed(char cPower, int iInterval, float fSpeed)
 {
     QMutexLocker oLock(&oSettingMutex);
+    setPendingSpeedLocked(cPower, iInterval, fSpeed);
+}
+
+// The current speed is cleared, so that the next refresh takes the pending one even when it
+// equals the old.
+void CLogListener::setPendingSpeedLocked(char cPower, int iInterval, float fSpeed)
+{
     oPending.cPower = cPower;
     oPending.iInterval = iInterval;
     oPending.fSpeed = fSpeed;

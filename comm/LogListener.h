@@ -85,6 +85,8 @@ protected:
     };
 
     void resetReplaySetting();
+    // With oSettingMutex held.
+    void setPendingSpeedLocked(char cPower, int iInterval, float fSpeed);
     void refreshReplaySetting();
     // One step each; true when the end of the data was reached.
     bool sentenceReplay();
