@@ -85,6 +85,14 @@ void number(const Fields& f, int n, Value& value, Bits& present)
     mark(present, n - 1, f.given(n));
 }
 
+// Fields first, first + 1, ... into the number members in that order, each with its bit.
+template <typename Bits, typename... Values>
+void numbers(const Fields& f, int first, Bits& present, Values&... values)
+{
+    int n = first;
+    (number(f, n++, values, present), ...);
+}
+
 template <typename Bits>
 void text(const Fields& f, int n, char* value, size_t size, Bits& present)
 {
@@ -138,18 +146,8 @@ bool ATON_FMT_AAR(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 13) || !f.readTokens(line, 13))
         return false;
     I62_AAR& m = sentence->data.aar;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
-    number(f, 4, m.value4, m.present);
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
-    number(f, 7, m.value7, m.present);
-    number(f, 8, m.value8, m.present);
-    number(f, 9, m.value9, m.present);
-    number(f, 10, m.value10, m.present);
-    number(f, 11, m.value11, m.present);
-    number(f, 12, m.value12, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6,
+            m.value7, m.value8, m.value9, m.value10, m.value11, m.value12);
     return status(f, 13, m.status, m.present);
 }
 
@@ -165,10 +163,7 @@ bool ATON_FMT_ACE(char* line, I61162_Data_Structure* sentence)
         return false;
     m.value2 = hex;
     mark(m.present, 1, f.given(2));
-    number(f, 3, m.value3, m.present);
-    number(f, 4, m.value4, m.present);
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
+    numbers(f, 3, m.present, m.value3, m.value4, m.value5, m.value6);
     text(f, 7, m.text7, sizeof(m.text7), m.present);
     char dimension[12];
     I62_CopyText(dimension, f.text(8));
@@ -227,13 +222,7 @@ bool ATON_FMT_AFB(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 8) || !f.readTokens(line, 8))
         return false;
     I62_AFB& m = sentence->data.afb;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
-    number(f, 4, m.value4, m.present);
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
-    number(f, 7, m.value7, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6, m.value7);
     return status(f, 8, m.status, m.present);
 }
 
@@ -254,9 +243,7 @@ bool ATON_FMT_AID(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 5) || !f.readTokens(line, 5))
         return false;
     I62_AID& m = sentence->data.aid;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3);
     character(f, 4, m.value4, m.present);
     return status(f, 5, m.status, m.present);
 }
@@ -281,12 +268,7 @@ bool ATON_FMT_ARW(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 7) || !f.readTokens(line, 7))
         return false;
     I62_ARW& m = sentence->data.arw;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
-    number(f, 4, m.value4, m.present);
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6);
     return status(f, 7, m.status, m.present);
 }
 
@@ -310,12 +292,7 @@ bool ATON_FMT_MPR(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_MPR& m = sentence->data.mpr;
     m.present = 0;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
-    number(f, 4, m.value4, m.present);
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6);
     memset(m.text7, 0, sizeof(m.text7));
     text(f, 7, m.text7, sizeof(m.text7), m.present);
     character(f, 8, m.value8, m.present);
@@ -329,21 +306,13 @@ bool ATON_FMT_TSP(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_TSP& m = sentence->data.tsp;
     m.present = 0;
-    number(f, 1, m.mmsi, m.present);
-    number(f, 2, m.value2, m.present);
-    number(f, 3, m.value3, m.present);
+    numbers(f, 1, m.present, m.mmsi, m.value2, m.value3);
     if (f.given(4))
         I62Field::readTime(f.text(4), &m.utc);
     else
         m.utc = I62_UTC_TIME{0, 0, 0, 0};
     mark(m.present, 3, f.given(4));
-    number(f, 5, m.value5, m.present);
-    number(f, 6, m.value6, m.present);
-    number(f, 7, m.value7, m.present);
-    number(f, 8, m.value8, m.present);
-    number(f, 9, m.value9, m.present);
-    number(f, 10, m.value10, m.present);
-    number(f, 11, m.value11, m.present);
+    numbers(f, 5, m.present, m.value5, m.value6, m.value7, m.value8, m.value9, m.value10, m.value11);
     character(f, 12, m.value12, m.present);
     character(f, 13, m.value13, m.present);
     return true;
@@ -356,9 +325,7 @@ bool ATON_FMT_VER(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_VER& m = sentence->data.ver;
     m.present = 0;
-    number(f, 1, m.totalSentences, m.present);
-    number(f, 2, m.sentenceNumber, m.present);
-    number(f, 3, m.sequenceId, m.present);
+    numbers(f, 1, m.present, m.totalSentences, m.sentenceNumber, m.sequenceId);
     const char* device = f.text(4);
     m.deviceType[0] = device[0];
     m.deviceType[1] = device[0] ? device[1] : 0;

@@ -4,6 +4,7 @@
 #include "sentence/SentenceTalker.h"
 
 #include <cstring>
+#include <type_traits>
 
 void StoreLRngData(I61162_Data_Structure* sentence, LRng_Data* record)
 {
@@ -179,13 +180,26 @@ void I62_ReadDSCData(I61162_Data_Structure* sentence, DSC_Data r)
 
 namespace {
 
-// Copies an AtoN member into its record and the shared MMSI and last field.
-template <typename Member>
-void storeAton(const Member& member, Member& kept, AtoN_sentence_data& r, int64_t mmsi, char lastField)
+// Calls `visit(member, kept, last)` with the sentence's AtoN member, its copy in the record and
+// the member's last field (status or final value), whose one copy the record shares between its
+// members like the MMSI. AFC and VER have no such last field and are left to the caller.
+template <typename Visit>
+bool forAtonMember(I61162_Data_Structure* sentence, AtoN_sentence_data& r, Visit visit)
 {
-    kept = member;
-    r.mmsi = mmsi;
-    r.lastField = lastField;
+    auto& d = sentence->data;
+    switch (I62_FormatterKey(sentence->formatter)) {
+    case I62_FormatterKey("AAR"): visit(d.aar, r.aar, d.aar.status); return true;
+    case I62_FormatterKey("ACE"): visit(d.ace, r.ace, d.ace.status); return true;
+    case I62_FormatterKey("ACF"): visit(d.acf, r.acf, d.acf.value15); return true;
+    case I62_FormatterKey("AFB"): visit(d.afb, r.afb, d.afb.status); return true;
+    case I62_FormatterKey("AID"): visit(d.aid, r.aid, d.aid.status); return true;
+    case I62_FormatterKey("AKE"): visit(d.ake, r.ake, d.ake.value4); return true;
+    case I62_FormatterKey("ARW"): visit(d.arw, r.arw, d.arw.status); return true;
+    case I62_FormatterKey("MCR"): visit(d.mcr, r.mcr, d.mcr.value3); return true;
+    case I62_FormatterKey("MPR"): visit(d.mpr, r.mpr, d.mpr.value8); return true;
+    case I62_FormatterKey("TSP"): visit(d.tsp, r.tsp, d.tsp.value13); return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -195,84 +209,37 @@ void StoreAtoNData(I61162_Data_Structure* sentence, AtoN_sentence_data* record)
     if (!sentence || !record)
         return;
     AtoN_sentence_data& r = *record;
-    const auto& d = sentence->data;
-    if (I62_IsFormatter(sentence, "AAR"))
-        storeAton(d.aar, r.aar, r, d.aar.mmsi, d.aar.status);
-    else if (I62_IsFormatter(sentence, "ACE"))
-        storeAton(d.ace, r.ace, r, d.ace.mmsi, d.ace.status);
-    else if (I62_IsFormatter(sentence, "ACF"))
-        storeAton(d.acf, r.acf, r, d.acf.mmsi, d.acf.value15);
-    else if (I62_IsFormatter(sentence, "AFB"))
-        storeAton(d.afb, r.afb, r, d.afb.mmsi, static_cast<char>(d.afb.status));
-    else if (I62_IsFormatter(sentence, "AFC")) {
-        r.afc = d.afc;
-        r.mmsi = d.afc.mmsi;
-    } else if (I62_IsFormatter(sentence, "AID"))
-        storeAton(d.aid, r.aid, r, d.aid.mmsi, d.aid.status);
-    else if (I62_IsFormatter(sentence, "AKE"))
-        storeAton(d.ake, r.ake, r, d.ake.mmsi, d.ake.value4);
-    else if (I62_IsFormatter(sentence, "ARW"))
-        storeAton(d.arw, r.arw, r, d.arw.mmsi, d.arw.status);
-    else if (I62_IsFormatter(sentence, "MCR"))
-        storeAton(d.mcr, r.mcr, r, d.mcr.mmsi, d.mcr.value3);
-    else if (I62_IsFormatter(sentence, "MPR"))
-        storeAton(d.mpr, r.mpr, r, d.mpr.mmsi, d.mpr.value8);
-    else if (I62_IsFormatter(sentence, "TSP"))
-        storeAton(d.tsp, r.tsp, r, d.tsp.mmsi, d.tsp.value13);
-    else if (I62_IsFormatter(sentence, "VER"))
-        r.ver = d.ver;
+    const bool stored = forAtonMember(sentence, r, [&r](const auto& member, auto& kept, const auto& last) {
+        kept = member;
+        r.mmsi = member.mmsi;
+        r.lastField = static_cast<char>(last);
+    });
+    if (stored)
+        return;
+    if (I62_IsFormatter(sentence, "AFC")) {
+        r.afc = sentence->data.afc;
+        r.mmsi = sentence->data.afc.mmsi;
+    } else if (I62_IsFormatter(sentence, "VER")) {
+        r.ver = sentence->data.ver;
+    }
 }
 
 void I20_ReadAtoNData(I61162_Data_Structure* sentence, AtoN_sentence_data r)
 {
     if (!sentence)
         return;
-    auto& d = sentence->data;
-    if (I62_IsFormatter(sentence, "AAR")) {
-        d.aar = r.aar;
-        d.aar.mmsi = r.mmsi;
-        d.aar.status = r.lastField;
-    } else if (I62_IsFormatter(sentence, "ACE")) {
-        d.ace = r.ace;
-        d.ace.mmsi = r.mmsi;
-        d.ace.status = r.lastField;
-    } else if (I62_IsFormatter(sentence, "ACF")) {
-        d.acf = r.acf;
-        d.acf.mmsi = r.mmsi;
-        d.acf.value15 = r.lastField;
-    } else if (I62_IsFormatter(sentence, "AFB")) {
-        d.afb = r.afb;
-        d.afb.mmsi = r.mmsi;
-        d.afb.status = r.lastField;
-    } else if (I62_IsFormatter(sentence, "AFC")) {
-        d.afc = r.afc;
-        d.afc.mmsi = r.mmsi;
-    } else if (I62_IsFormatter(sentence, "AID")) {
-        d.aid = r.aid;
-        d.aid.mmsi = r.mmsi;
-        d.aid.status = r.lastField;
-    } else if (I62_IsFormatter(sentence, "AKE")) {
-        d.ake = r.ake;
-        d.ake.mmsi = r.mmsi;
-        d.ake.value4 = r.lastField;
-    } else if (I62_IsFormatter(sentence, "ARW")) {
-        d.arw = r.arw;
-        d.arw.mmsi = r.mmsi;
-        d.arw.status = r.lastField;
-    } else if (I62_IsFormatter(sentence, "MCR")) {
-        d.mcr = r.mcr;
-        d.mcr.mmsi = r.mmsi;
-        d.mcr.value3 = r.lastField;
-    } else if (I62_IsFormatter(sentence, "MPR")) {
-        d.mpr = r.mpr;
-        d.mpr.mmsi = r.mmsi;
-        d.mpr.value8 = r.lastField;
-    } else if (I62_IsFormatter(sentence, "TSP")) {
-        d.tsp = r.tsp;
-        d.tsp.mmsi = r.mmsi;
-        d.tsp.value13 = r.lastField;
+    const bool read = forAtonMember(sentence, r, [&r](auto& member, const auto& kept, auto& last) {
+        member = kept;
+        member.mmsi = r.mmsi;
+        last = static_cast<std::remove_reference_t<decltype(last)>>(r.lastField);
+    });
+    if (read)
+        return;
+    if (I62_IsFormatter(sentence, "AFC")) {
+        sentence->data.afc = r.afc;
+        sentence->data.afc.mmsi = r.mmsi;
     } else if (I62_IsFormatter(sentence, "VER")) {
-        d.ver = r.ver;
+        sentence->data.ver = r.ver;
     }
 }
 

@@ -254,6 +254,44 @@ private slots:
         QCOMPARE(back.data.aid.value3, int64_t(987654321));
         QCOMPARE(int(back.data.aid.present), 0x1F);
     }
+
+    // Each AtoN sentence read back from the record composes to the same text as the parsed one.
+    void atonReadBackComposesTheSame_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("AAR") << "$AIAAR,123456789,1,2,3,4,5,6,7,8,9,10,11,R";
+        QTest::newRow("ACE") << "$AIACE,123456789,1F,3,4,5,6,text,1230450607,C";
+        QTest::newRow("ACF") << "$AIACF,123456789,3,4807.038,S,01131.000,W,1,10,20,30,40,5,6,1,R";
+        QTest::newRow("AFB") << "$AIAFB,123456789,1,2,3,4,5,6,C";
+        QTest::newRow("AFC") << "$AIAFC,123456789,ABC";
+        QTest::newRow("AID") << "$AIAID,123456789,1,987654321,A,R";
+        QTest::newRow("AKE") << "$AIAKE,123456789,k2,k3,C";
+        QTest::newRow("ARW") << "$AIARW,123456789,1,2,3,4,5,R";
+        QTest::newRow("MCR") << "$AIMCR,123456789,text,C";
+        QTest::newRow("MPR") << "$AIMPR,123456789,1,2,3,4,5,text,R";
+        QTest::newRow("TSP") << "$AITSP,123456789,2,3,123519,5,6,7,8,9,10,11,A,B";
+        QTest::newRow("VER") << "$AIVER,1,1,3,AB,VENDOR12,UNIQUE,SERIAL,MODEL,1.0,2.0";
+    }
+
+    void atonReadBackComposesTheSame()
+    {
+        QFETCH(QString, body);
+        I61162_Data_Structure parsed;
+        QCOMPARE(parseBody(body.toStdString(), &parsed), 0);
+        QCOMPARE(int(parsed.group), int(I62_GROUP_ATON));
+        if (body.mid(3, 3) != "VER")
+            QCOMPARE(EXTAtoNData.mmsi, int64_t(123456789));
+
+        I61162_Data_Structure back{};
+        I62_CopyText(back.talker, parsed.talker);
+        I62_CopyText(back.formatter, parsed.formatter);
+        I20_ReadAtoNData(&back, EXTAtoNData);
+        char fromParsed[I62_COMPOSE_BUFFER] = {};
+        char fromRecord[I62_COMPOSE_BUFFER] = {};
+        QVERIFY(I62_Compose(fromParsed, &parsed));
+        QVERIFY(I62_Compose(fromRecord, &back));
+        QCOMPARE(QString(fromRecord), QString(fromParsed));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestParseRecords)
