@@ -11,13 +11,6 @@ namespace {
 // What a missing field reads as; the reader has failed by then.
 const char kMissing[] = " ";
 
-double degreesOf(double value, double limit)
-{
-    const long whole = truncate(value / 100.0);
-    const double degrees = (value / 100.0 - whole) / 0.6 + whole;
-    return degrees > limit ? limit + 1 : degrees;
-}
-
 bool isLetter(const char* token, char letter)
 {
     return token && token[0] == letter && token[1] == 0;
@@ -36,7 +29,7 @@ void readPositionAs(Reader& reader, Position& position, const char* latitudeToke
         double value = toDouble(latitudeToken);
         if (latitudeSingle)
             value = static_cast<float>(value);
-        position.latitude = degreesOf(value, 90.0);
+        position.latitude = I62_Conv2Deg(value, 90.0);
     }
     // The not-available value is never negated by a hemisphere letter.
     if (isLetter(reader.next(), 'S') && position.latitude != I62_NO_LATITUDE)
@@ -49,7 +42,7 @@ void readPositionAs(Reader& reader, Position& position, const char* latitudeToke
         double value = toDouble(longitudeToken);
         if (!latitudeSingle)
             value = static_cast<float>(value);
-        position.longitude = degreesOf(value, 180.0);
+        position.longitude = I62_Conv2Deg(value, 180.0);
     }
     if (isLetter(reader.field(endsSentence), 'W') && position.longitude != I62_NO_LONGITUDE)
         position.longitude = -position.longitude;
