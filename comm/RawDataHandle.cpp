@@ -11,6 +11,22 @@ CRawDataHandle::~CRawDataHandle()
     clearAllData();
 }
 
+namespace {
+
+// The overflow rule of every queue: a full queue is emptied before the new entry goes in.
+// True when it was emptied. The caller holds the handle's lock.
+template <typename Q, typename T>
+bool PushBounded(Q& oQueue, T oEntry, int iLimit)
+{
+    const bool bOverflow = static_cast<int>(oQueue.size()) >= iLimit;
+    if (bOverflow)
+        oQueue.clear();
+    oQueue.push_back(std::move(oEntry));
+    return bOverflow;
+}
+
+} // namespace
+
 template <typename Q, typename T>
 void CRawDataHandle::appendBounded(Q& oQueue, T oEntry, int iLimit, bool bError, const char* pTag,
                                    const char* pMsg)
@@ -18,11 +34,7 @@ void CRawDataHandle::appendBounded(Q& oQueue, T oEntry, int iLimit, bool bError,
     bool bOverflow = false;
     {
         QMutexLocker oLock(&oMutex);
-        if (static_cast<int>(oQueue.size()) >= iLimit) {
-            oQueue.clear();
-            bOverflow = true;
-        }
-        oQueue.push_back(std::move(oEntry));
+        bOverflow = PushBounded(oQueue, std::move(oEntry), iLimit);
     }
     // Logged outside the handle's lock: the log has a lock of its own.
     if (bOverflow && sysLog()->getEnable()) {
@@ -95,13 +107,7 @@ void CRawDataHandle::appendStrToBuf(const char* pText)
 // queue's own bound check, both under this lock (the log never takes ours).
 void CRawDataHandle::queueLineLocked(const std::string& strLine)
 {
-    bool bOverflow = false;
-    if (static_cast<int>(qSentence.size()) >= QUEUE_LIMIT) {
-        qSentence.clear();
-        bOverflow = true;
-    }
-    qSentence.push_back(strLine);
-    if (bOverflow && sysLog()->getEnable())
+    if (PushBounded(qSentence, strLine, QUEUE_LIMIT) && sysLog()->getEnable())
         sysLog()->warning("appendSentToQ", 0, "%s", "many sentence dosn't process in queue");
 }
 

@@ -11,12 +11,18 @@
 
 namespace COMM {
 
+namespace {
+// Seconds on the monotonic clock: loss and receive marks must not move when the system
+// clock is set.
+time_t NowSeconds() { return static_cast<time_t>(Portal::Time::Clock() / 1000); }
+} // namespace
+
 CServiceComm::CServiceComm(SConntSetting oSetting, RAWDATA_TYPE eType)
     : QObject(nullptr), eRawDataType(eType), oConntSetting(oSetting)
 {
     poRawDataHandle = new CRawDataHandle();
     bEnable.store(true);
-    tLostTime = time(nullptr);
+    tLostTime = NowSeconds();
     tRxTime = tLostTime;
     llRxClock = 0;
     timerSetup(true);
@@ -236,18 +242,18 @@ void CServiceComm::rawDataDistribution(RAWDATA_TYPE eType)
 void CServiceComm::updateForConnected()
 {
     bConnected.store(true);
-    tLostTime = time(nullptr);
+    tLostTime = NowSeconds();
     updateRxTime();
     connectSetup();
 }
 
 void CServiceComm::updateForDisconnected() { bConnected.store(false); }
 
-void CServiceComm::updateLostTime() { tLostTime = time(nullptr); }
+void CServiceComm::updateLostTime() { tLostTime = NowSeconds(); }
 
 void CServiceComm::updateRxTime()
 {
-    tRxTime = time(nullptr);
+    tRxTime = NowSeconds();
     llRxClock = Portal::Time::Clock();
 }
 
@@ -261,7 +267,7 @@ void CServiceComm::updateRxDataSize(int iSize)
 
 bool CServiceComm::checkFaildTimeOut(long long llLimit)
 {
-    const time_t tNow = time(nullptr);
+    const time_t tNow = NowSeconds();
     if (std::llabs(static_cast<long long>(tNow - tLostTime)) > llLimit)
         return true;
     return std::llabs(static_cast<long long>(tNow - tRxTime)) > llLimit;
@@ -329,7 +335,7 @@ void CServiceComm::initial()
     }
     delete poOld;
     bEnable.store(true);
-    tLostTime = time(nullptr);
+    tLostTime = NowSeconds();
     tRxTime = tLostTime;
     llRxClock = 0;
 }
