@@ -109,7 +109,7 @@ void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFo
     std::memset(pFormatter, 0, 4);
     if (!pSentence)
         return;
-    const size_t uLen = std::strlen(pSentence) % 65536;
+    const size_t uLen = std::strlen(pSentence);
     const char* pComma = static_cast<const char*>(std::memchr(pSentence, ',', uLen));
     const size_t uComma = pComma ? static_cast<size_t>(pComma - pSentence) : uLen;
     // Copies the three characters at uFrom when they lie inside the line.

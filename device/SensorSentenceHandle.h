@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <ctime>
 #include <deque>
 #include <queue>
@@ -62,7 +63,7 @@ public:
     void swapCheckSumErrorQ(std::queue<SETENCE_CHECKSUM_ERROR_INFO>* poQueue);
     void clearQueueData();
     size_t checkSumErrorCount();
-    bool getCheckSumErrorFlag() const { return bCheckSumErrorFlag; }
+    bool getCheckSumErrorFlag() const { return bCheckSumErrorFlag.load(); }
     void resetI62Data();
 
     // Hooks of the derived handler. sensorSentenceProc returns true when it consumed
@@ -84,7 +85,7 @@ protected:
 private:
     QMutex queueMutex;   // guards checkSumErrorQ only
     std::queue<SETENCE_CHECKSUM_ERROR_INFO> checkSumErrorQ;
-    bool bCheckSumErrorFlag;
+    std::atomic<bool> bCheckSumErrorFlag;   // set by the worker, read on any thread
     time_t tLastErrorCheck;
     time_t tLastSecond;
     WiFiScope::CKeyMaskStream logMasker;   // worker thread only
