@@ -57,6 +57,10 @@ void CDeviceComm::setComm(COMM::CCommData* poLink)
     if (!poLink || poLink->getCommType() != COMM::COMM_TYPE_SERIAL || !poLink->getSerialPort())
         return;
     poLink->setReConntTimes(3);
+    // A second connect stores a new link while the old one stays in the manager's list:
+    // only the device link may feed the handler.
+    if (pLink && pLink != poLink->getSerialPort())
+        disconnect(pLink, nullptr, this, nullptr);
     pLink = poLink->getSerialPort();
     ++ullLinkGeneration;
     wifiConfig.resetCutter();
@@ -162,7 +166,6 @@ void CDeviceComm::initDevDiagnoseInfo()
 
 bool CDeviceComm::sendCommandLocked(const std::string& strCmd, const COMM::SResponseInform* poResp)
 {
-    const std::string strShown = CWiFiKeyMasker::maskText(strCmd);
     if (strCmd.size() > static_cast<size_t>(kMaxCommandText)) {
         if (sysLog()->getEnable())
             sysLog()->warning("sendCommand", 0, "command of %d characters refused",
@@ -189,7 +192,7 @@ bool CDeviceComm::sendCommandLocked(const std::string& strCmd, const COMM::SResp
         wifiConfig.notePendingCommand(strCmd);
     pLink->appendTxPackageToQ(oPkg);
     if (sysLog()->getEnable())
-        sysLog()->test("sendCommand", 0, "%s", strShown.c_str());
+        sysLog()->test("sendCommand", 0, "%s", CWiFiKeyMasker::maskText(strCmd).c_str());
     return true;
 }
 
@@ -411,7 +414,9 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     bool bLeft = false;
     while (poComm->getEnable() && poRaw->queueNextMessage(&oChunk)) {
         if (bLeft) {
-            strRest.append(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
+            const std::string strChunk(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
+            strLog += CWiFiKeyMasker::maskText(strChunk);
+            strRest += strChunk;
             continue;
         }
         const CWiFiConfig::SChunkResult oResult = wifiConfig.rxChunk(oChunk.constData(), oChunk.size());

@@ -4,6 +4,7 @@
 
 #include "device/DeviceComm.h"
 #include "comm/CommData.h"
+#include "comm/RawDataHandle.h"
 #include "comm/SerialPort.h"
 #include "sensor/SensorInfo.h"
 
@@ -80,9 +81,11 @@ private slots:
     void wifiSequences_data();
     void wifiSequences();
     void rawMessagesLeaveOnSentence();
+    void messagesAfterTheLeaveStayInTheLog();
     void rawMessagesLeaveOnExitAnswer();
     void modeSwitchOnlyForItsLink();
     void reattachFillsOnce();
+    void newLinkReplacesTheOld();
     void targetMmsiZeroFillsNothing();
     void setCommIgnoresOtherLinks();
     void disconnectResets();
@@ -279,6 +282,28 @@ void TestDeviceComm::rawMessagesLeaveOnSentence()
     QCOMPARE(oDevice.getSentenceHandle().copyRxConfig().iMmsi, 338123456);
 }
 
+void TestDeviceComm::messagesAfterTheLeaveStayInTheLog()
+{
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    QSignalSpy oLog(&oDevice, &CDeviceComm::signalRxLogMsg);
+    oDevice.getSentenceHandle().setDevDetectState(COMM_KELV_DEV_DETECTING);
+    oDevice.getSentenceHandle().setWiFiMode(WIFI_SYS_MODE_CONFIG);
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+
+    // Two messages waiting when the receive signal is handled; the first ends raw mode.
+    CRawDataHandle* poRaw = oLink.poPort->getRawDataHandle();
+    poRaw->appendMsgToQ(QByteArray("+ok\r\n$GPZDA,1\r\n"));
+    poRaw->appendMsgToQ(QByteArray("[SYSTEM DATA END]\r\n"));
+    oDevice.onRxMsg(oLink.poPort, static_cast<char>(COMM::COMM_TYPE_SERIAL));
+
+    QCOMPARE(oLink.poPort->getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+    QCOMPARE(oDevice.getSentenceHandle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED);
+    QCOMPARE(oLog.count(), 1);
+    QCOMPARE(oLog.at(0).at(1).toString(), QString("+ok\r\n$GPZDA,1\r\n[SYSTEM DATA END]\r\n"));
+}
+
 void TestDeviceComm::rawMessagesLeaveOnExitAnswer()
 {
     CDeviceComm oDevice;
@@ -336,6 +361,25 @@ void TestDeviceComm::reattachFillsOnce()
     QCOMPARE(oTargets.count(), 1);
     QMutexLocker oLock(oDevice.getSensorInfo()->getMutex());
     QCOMPARE(static_cast<int>(oDevice.getSensorInfo()->getTargets().size()), 1);
+}
+
+void TestDeviceComm::newLinkReplacesTheOld()
+{
+    // A second connect without a disconnect: the old link stays alive in the manager but
+    // no longer feeds the handler.
+    CDeviceComm oDevice;
+    QSignalSpy oTargets(&oDevice.getSentenceHandle(), &CSensorSentenceHandle::signalFillAisTargetData);
+    SLink oFirst(false);
+    SLink oSecond(false);
+    attach(oDevice, oFirst);
+    attach(oDevice, oSecond);
+    oFirst.feed("!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n");
+    QCOMPARE(oTargets.count(), 0);
+    oSecond.feed("!AIVDM,1,1,,A,15M:Ih001Vo<6S0L<NE1hQHt0000,0*5A\r\n");
+    QCOMPARE(oTargets.count(), 1);
+    // Releasing the old link leaves the device link stored.
+    oDevice.pareComm(oFirst.oData.get());
+    QVERIFY(oDevice.hasLink());
 }
 
 void TestDeviceComm::targetMmsiZeroFillsNothing()
