@@ -1,5 +1,7 @@
 #include "sensor/SortFilterProxyModel.h"
 
+#include "sensor/StringGridModel.h"
+
 namespace {
 
 bool placeholder(const QVariant& value)
@@ -8,12 +10,25 @@ bool placeholder(const QVariant& value)
     return strText == QLatin1String("--") || strText == QLatin1String("N/A");
 }
 
+// With both keys present they decide, as the texts they were made from would.
+bool keysDecide(const QVariant& leftKey, const QVariant& rightKey, CSortFilterProxyModel::SORT_T eType, bool* pbLess)
+{
+    if (!leftKey.isValid() || !rightKey.isValid())
+        return false;
+    if (eType == CSortFilterProxyModel::SORT_T_INT)
+        *pbLess = leftKey.toLongLong() < rightKey.toLongLong();
+    else
+        *pbLess = leftKey.toDouble() < rightKey.toDouble();
+    return true;
+}
+
 } // namespace
 
 CSortFilterProxyModel::CSortFilterProxyModel(QObject* poParent)
     : QSortFilterProxyModel(poParent)
     , pSortType(nullptr)
     , iSortCount(0)
+    , pGrid(nullptr)
 {
 }
 
@@ -21,6 +36,12 @@ void CSortFilterProxyModel::setColumnSortType(const SORT_T* poTypes, int iCount)
 {
     pSortType = poTypes;
     iSortCount = poTypes ? iCount : 0;
+}
+
+void CSortFilterProxyModel::setSourceModel(QAbstractItemModel* poModel)
+{
+    pGrid = qobject_cast<const CStringGridModel*>(poModel);
+    QSortFilterProxyModel::setSourceModel(poModel);
 }
 
 bool CSortFilterProxyModel::compResult(const QVariant& left, const QVariant& right, SORT_T eType)
@@ -73,21 +94,33 @@ QVariant CSortFilterProxyModel::sortKey(const QString& strText, SORT_T eType)
 
 bool CSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const int iKeyColumn = left.column();
-    if (pSortType && iKeyColumn >= 0 && iKeyColumn < iSortCount && pSortType[iKeyColumn] != SORT_T_VARIANT) {
-        // Both cells numbers: their keys decide as the texts would.
-        const QVariant leftKey = sourceModel()->data(left, SORT_KEY_ROLE);
-        const QVariant rightKey = sourceModel()->data(right, SORT_KEY_ROLE);
-        if (leftKey.isValid() && rightKey.isValid()) {
-            if (pSortType[iKeyColumn] == SORT_T_INT)
-                return leftKey.toLongLong() < rightKey.toLongLong();
-            return leftKey.toDouble() < rightKey.toDouble();
+    const int iColumn = left.column();
+    const bool bTyped = pSortType && iColumn >= 0 && iColumn < iSortCount;
+    if (bTyped && pSortType[iColumn] != SORT_T_VARIANT) {
+        bool bLess = false;
+        // The grid's cells hold their keys; another source may carry them in the key role.
+        const CGridCell* poLeft = pGrid && left.model() == pGrid ? pGrid->cellAt(left) : nullptr;
+        const CGridCell* poRight = poLeft ? pGrid->cellAt(right) : nullptr;
+        if (poLeft && poRight) {
+            if (pSortType[iColumn] == SORT_T_INT) {
+                qlonglong llLeft = 0;
+                qlonglong llRight = 0;
+                if (poLeft->intKey(&llLeft) && poRight->intKey(&llRight))
+                    return llLeft < llRight;
+            } else {
+                double dLeft = 0.0;
+                double dRight = 0.0;
+                if (poLeft->realKey(&dLeft) && poRight->realKey(&dRight))
+                    return dLeft < dRight;
+            }
+        } else if (keysDecide(sourceModel()->data(left, SORT_KEY_ROLE), sourceModel()->data(right, SORT_KEY_ROLE),
+                              pSortType[iColumn], &bLess)) {
+            return bLess;
         }
     }
     const QVariant leftData = sourceModel()->data(left, Qt::DisplayRole);
     const QVariant rightData = sourceModel()->data(right, Qt::DisplayRole);
-    const int iColumn = left.column();
-    if (!pSortType || iColumn < 0 || iColumn >= iSortCount)
+    if (!bTyped)
         return leftData.toString() < rightData.toString();
     return compResult(leftData, rightData, pSortType[iColumn]);
 }

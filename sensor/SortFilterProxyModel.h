@@ -3,6 +3,8 @@
 #include <QSortFilterProxyModel>
 #include <QVariant>
 
+class CStringGridModel;
+
 // Sorts each column as integers, reals or text, and always puts the placeholders "--" and
 // "N/A" after real values in ascending order (before them in descending order).
 class CSortFilterProxyModel : public QSortFilterProxyModel
@@ -29,6 +31,7 @@ public:
     // The owner's sort kind per column (iCount entries); the array must outlive the proxy's use.
     void setColumnSortType(const SORT_T* poTypes, int iCount);
     static bool compResult(const QVariant& left, const QVariant& right, SORT_T eType);
+    void setSourceModel(QAbstractItemModel* poModel) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
@@ -36,4 +39,6 @@ protected:
 private:
     const SORT_T* pSortType;
     int iSortCount;
+    // The source when it is a string grid, whose cells hold their keys.
+    const CStringGridModel* pGrid;
 };

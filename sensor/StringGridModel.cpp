@@ -1,5 +1,54 @@
 #include "sensor/StringGridModel.h"
 
+CGridCell::CGridCell(const QString& strText, const QVariant& sortKey)
+    : QStandardItem(strText)
+{
+    setKey(sortKey);
+}
+
+void CGridCell::setKey(const QVariant& sortKey)
+{
+    key = sortKey;
+    bKey = key.isValid();
+    dKey = bKey ? key.toDouble() : 0.0;
+    llKey = bKey ? key.toLongLong() : 0;
+}
+
+
+QStandardItem* CGridCell::clone() const
+{
+    return new CGridCell(*this);
+}
+
+QVariant CGridCell::data(int iRole) const
+{
+    if (iRole == CSortFilterProxyModel::SORT_KEY_ROLE)
+        return key;
+    return QStandardItem::data(iRole);
+}
+
+void CGridCell::setData(const QVariant& value, int iRole)
+{
+    if (iRole == CSortFilterProxyModel::SORT_KEY_ROLE) {
+        if (key != value) {
+            setKey(value);
+            emitDataChanged();
+        }
+        return;
+    }
+    // A key belongs to the text it was made from.
+    if ((iRole == Qt::DisplayRole || iRole == Qt::EditRole) && bKey && QStandardItem::data(iRole) != value)
+        setKey(QVariant());
+    QStandardItem::setData(value, iRole);
+}
+
+void CGridCell::setTextAndKey(const QString& strText, const QVariant& sortKey)
+{
+    // The key first: the text's change is what views and the proxy react to.
+    setKey(sortKey);
+    QStandardItem::setData(strText, Qt::DisplayRole);
+}
+
 CStringGridModel::CStringGridModel(QObject* poParent)
     : QStandardItemModel(poParent)
 {
@@ -11,13 +60,8 @@ bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)
         return false;
     Row row;
     row.reserve(texts.size());
-    for (int i = 0; i < texts.size(); ++i) {
-        QStandardItem* poItem = new QStandardItem(texts.at(i));
-        const QVariant key = keyOf(i, texts.at(i));
-        if (key.isValid())
-            poItem->setData(key, CSortFilterProxyModel::SORT_KEY_ROLE);
-        row.append(poItem);
-    }
+    for (int i = 0; i < texts.size(); ++i)
+        row.append(new CGridCell(texts.at(i), sortKeyOf(i, texts.at(i))));
     appendRow(row);
     rowMap.emplace(uKey, row);
     return true;
@@ -36,9 +80,26 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, int iColumn, const QSt
 {
     if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
         return false;
-    // The key first: the text's change is what views and the proxy react to.
-    poItem->setData(keyOf(iColumn, strText), CSortFilterProxyModel::SORT_KEY_ROLE);
-    poItem->setData(strText, Qt::DisplayRole);
+    const QVariant key = sortKeyOf(iColumn, strText);
+    if (poItem->type() == CGridCell::Type) {
+        static_cast<CGridCell*>(poItem)->setTextAndKey(strText, key);
+    } else {
+        poItem->setData(key, CSortFilterProxyModel::SORT_KEY_ROLE);
+        poItem->setData(strText, Qt::DisplayRole);
+    }
+    return true;
+}
+
+bool CStringGridModel::setCellText(QStandardItem* poItem, const QString& strText, const QVariant& sortKey)
+{
+    if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
+        return false;
+    if (poItem->type() == CGridCell::Type) {
+        static_cast<CGridCell*>(poItem)->setTextAndKey(strText, sortKey);
+    } else {
+        poItem->setData(sortKey, CSortFilterProxyModel::SORT_KEY_ROLE);
+        poItem->setData(strText, Qt::DisplayRole);
+    }
     return true;
 }
 
@@ -48,11 +109,17 @@ void CStringGridModel::setColumnSortType(const CSortFilterProxyModel::SORT_T* po
     iSortCount = poTypes ? iCount : 0;
 }
 
-QVariant CStringGridModel::keyOf(int iColumn, const QString& strText) const
+QVariant CStringGridModel::sortKeyOf(int iColumn, const QString& strText) const
 {
     if (!pSortType || iColumn < 0 || iColumn >= iSortCount)
         return QVariant();
     return CSortFilterProxyModel::sortKey(strText, pSortType[iColumn]);
+}
+
+const CGridCell* CStringGridModel::cellAt(const QModelIndex& index) const
+{
+    const QStandardItem* poItem = itemFromIndex(index);
+    return poItem && poItem->type() == CGridCell::Type ? static_cast<const CGridCell*>(poItem) : nullptr;
 }
 
 void CStringGridModel::deleteItem(unsigned int uKey)

@@ -6,8 +6,51 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QVariant>
 
 #include "sensor/SortFilterProxyModel.h"
+
+// One text cell of the grid. Beside its text it holds the numeric key that number columns sort
+// by, as a member rather than a role, so that the sort proxy reads it without a QVariant
+// round trip through the model. A new text written through setData drops the key (the sort
+// then compares the texts) until the grid sets the key of that text.
+class CGridCell : public QStandardItem
+{
+public:
+    enum { Type = QStandardItem::UserType + 1 };
+
+    explicit CGridCell(const QString& strText = QString(), const QVariant& sortKey = QVariant());
+
+    int type() const override { return Type; }
+    QStandardItem* clone() const override;
+    QVariant data(int iRole = Qt::UserRole + 1) const override;
+    void setData(const QVariant& value, int iRole = Qt::UserRole + 1) override;
+
+    // Invalid for a placeholder, a text that is not a number, or a text column.
+    const QVariant& sortKey() const { return key; }
+    // The key as a number, for the sort: false without a key.
+    bool realKey(double* pdKey) const
+    {
+        *pdKey = dKey;
+        return bKey;
+    }
+    bool intKey(qlonglong* pllKey) const
+    {
+        *pllKey = llKey;
+        return bKey;
+    }
+    // Writes text and key together; signals as setData does (once, for the text).
+    void setTextAndKey(const QString& strText, const QVariant& sortKey);
+
+private:
+    void setKey(const QVariant& sortKey);
+
+    QVariant key;
+    // The key decoded once, as the sort compares it many times.
+    bool bKey = false;
+    double dKey = 0.0;
+    qlonglong llKey = 0;
+};
 
 // A grid of text cells that also finds its rows by an unsigned key (the MMSI).
 class CStringGridModel : public QStandardItemModel
@@ -25,19 +68,25 @@ public:
     // Writes the texts into the row's items, position by position; unchanged texts are left
     // alone so that views and the sort proxy see only real changes.
     void updateItem(Row* poRow, const QStringList& texts);
-    // Writes one cell's text and its sort key (by the column's sort kind).
+    // Writes one cell's text and its sort key (by the column's sort kind); false when the text
+    // was already there.
     bool setCellText(QStandardItem* poItem, int iColumn, const QString& strText);
+    // The same with the key already made by sortKeyOf for that column and text.
+    bool setCellText(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
+    // The sort key a text gets in a column.
+    QVariant sortKeyOf(int iColumn, const QString& strText) const;
     // The owner's sort kind per column (iCount entries); the array must outlive the grid's use.
     void setColumnSortType(const CSortFilterProxyModel::SORT_T* poTypes, int iCount);
     void deleteItem(unsigned int uKey);
     void deleteAll();
 
+    // The grid cell at a source index; null when the index holds another kind of item.
+    const CGridCell* cellAt(const QModelIndex& index) const;
+
     RowMap& rows() { return rowMap; }
     int keyCount() const { return static_cast<int>(rowMap.size()); }
 
 private:
-    QVariant keyOf(int iColumn, const QString& strText) const;
-
     RowMap rowMap;
     const CSortFilterProxyModel::SORT_T* pSortType = nullptr;
     int iSortCount = 0;

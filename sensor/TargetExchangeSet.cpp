@@ -1,9 +1,10 @@
 #include "sensor/TargetExchangeSet.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <ctime>
+#include <vector>
 
 #include <QMutexLocker>
 #include <QObject>
@@ -55,6 +56,54 @@ QString headerText(int iCell, bool bWithUnit)
     if (bWithUnit && CELL_KINDS[iCell].pcUnit)
         strText += QString::fromUtf8(" (%1)").arg(QString::fromUtf8(CELL_KINDS[iCell].pcUnit));
     return strText;
+}
+
+// Past this many texts a column's cache starts again, which bounds its memory.
+const size_t TEXT_CACHE_LIMIT = 4096;
+// How near (in parts of a step) a value may come to a step's edge and still count as inside.
+const double STEP_EDGE = 1e-3;
+
+// The whole part of dUnits when dUnits lies well inside [n, n + 1): far enough from both ends
+// that the formatter's own arithmetic cannot put it in a neighbouring step.
+bool wellInsideStep(double dUnits, long long* pllStep)
+{
+    if (!(dUnits >= 0.0 && dUnits < 1e9))
+        return false;
+    const double dWhole = std::floor(dUnits);
+    const double dFraction = dUnits - dWhole;
+    if (dFraction < STEP_EDGE || dFraction > 1.0 - STEP_EDGE)
+        return false;
+    *pllStep = static_cast<long long>(dWhole);
+    return true;
+}
+
+// Step of a value printed rounded to 10^-iDecimals; none for a negative value (or -0) or one
+// the formatter shows as a placeholder.
+bool roundedStep(float fValue, double dScale, long long* pllStep)
+{
+    if (!(fValue >= 0.0f) || std::signbit(fValue))
+        return false;
+    return wellInsideStep(static_cast<double>(fValue) * dScale + 0.5, pllStep);
+}
+
+// Step of a coordinate printed in whole seconds of arc with its hemisphere; none for the
+// not-available value.
+bool secondStep(double dValue, double dNotAvailable, long long* pllStep)
+{
+    if (dValue == dNotAvailable || !(std::fabs(dValue) < 360.0))
+        return false;
+    long long llSecond = 0;
+    if (!wellInsideStep(std::fabs(dValue) * 3600.0, &llSecond))
+        return false;
+    *pllStep = llSecond * 2 + (dValue >= 0.0 ? 1 : 0);
+    return true;
+}
+
+// Equal values with the same sign: 0 and -0 compare equal but print differently.
+template <typename T>
+bool sameValue(T a, T b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 // A library text of at most uMax characters, which may lack its terminator.
@@ -110,6 +159,9 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
     }
     proxy.setColumnSortType(sortType, iCount);
     grid.setColumnSortType(sortType, iCount);
+    // A column's texts and keys depend on the kind shown in it.
+    for (TextCache& cache : textCache)
+        cache.clear();
     return true;
 }
 
@@ -129,7 +181,7 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         return;
     }
     // Rows come and go with their own signals; rows already shown are updated afterwards in
-    // one batch, announced to the proxy and the views by a single change signal.
+    // one batch, announced to the proxy and the views by one change signal per changed column.
     struct SPending
     {
         unsigned int uKey;
@@ -161,14 +213,59 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
     }
 
     const time_t tNow = time(nullptr);
-    bool bChanged = false;
+    SChangedCells changed;
     {
         const QSignalBlocker blocker(&grid);
-        for (const SPending& row : pending)
-            bChanged = refreshRow(row.uKey, row.poRow, *row.poRecord, tNow) || bChanged;
+        // Both in ascending key order: the row values are found by walking along.
+        std::map<unsigned int, SRowSource>::iterator itSource = rowSources.begin();
+        for (const SPending& row : pending) {
+            while (itSource != rowSources.end() && itSource->first < row.uKey)
+                ++itSource;
+            const bool bKnown = itSource != rowSources.end() && itSource->first == row.uKey;
+            if (!bKnown)
+                itSource = rowSources.emplace_hint(itSource, row.uKey, SRowSource());
+            refreshRow(row.poRow, *row.poRecord, tNow, &itSource->second, bKnown, &changed);
+        }
     }
-    if (bChanged && grid.rowCount() > 0 && grid.columnCount() > 0)
-        emit grid.dataChanged(grid.index(0, 0), grid.index(grid.rowCount() - 1, grid.columnCount() - 1));
+    announce(changed);
+}
+
+CTargetExchangeSet::SChangedCells::SChangedCells()
+{
+    for (int i = 0; i < TG_ITEM_COUNT; ++i) {
+        iFirst[i] = -1;
+        iLast[i] = -1;
+    }
+}
+
+void CTargetExchangeSet::SChangedCells::note(int iColumn, int iRow)
+{
+    if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || iRow < 0)
+        return;
+    if (iFirst[iColumn] < 0 || iRow < iFirst[iColumn])
+        iFirst[iColumn] = iRow;
+    if (iRow > iLast[iColumn])
+        iLast[iColumn] = iRow;
+}
+
+void CTargetExchangeSet::announce(const SChangedCells& changed)
+{
+    const int iRows = grid.rowCount();
+    // The proxy shows every column of the grid, so its sort column is a grid column.
+    const int iSortColumn = proxy.sortColumn();
+    for (int iColumn = 0; iColumn < grid.columnCount() && iColumn < TG_ITEM_COUNT; ++iColumn) {
+        if (changed.iFirst[iColumn] < 0 || iRows == 0)
+            continue;
+        int iFirst = changed.iFirst[iColumn];
+        int iLast = qMin(changed.iLast[iColumn], iRows - 1);
+        if (iColumn == iSortColumn) {
+            // Over every row, so that the proxy re-sorts all rows together, keeping equal keys
+            // in the order a whole-grid change gives them.
+            iFirst = 0;
+            iLast = iRows - 1;
+        }
+        emit grid.dataChanged(grid.index(iFirst, iColumn), grid.index(iLast, iColumn));
+    }
 }
 
 CTargetExchangeSet::SRowSource CTargetExchangeSet::sourceOf(const CTargetMetaData& record, time_t tNow)
@@ -190,6 +287,26 @@ CTargetExchangeSet::SRowSource CTargetExchangeSet::sourceOf(const CTargetMetaDat
     return source;
 }
 
+// The texts of these cells are made from the value rounded to a fixed step: a hundredth of a
+// nautical mile for the range, a tenth of a degree for the bearing, a second of arc (with the
+// hemisphere) for latitude and longitude; the report age is a whole number of seconds. Values
+// in the same step show the same text, so a value that moved within its step is not formatted
+// again, and a text made once serves every value of its step. A value near a step's edge, or
+// outside the plain range, has no step and is formatted every time it changes.
+bool CTargetExchangeSet::stepOf(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep)
+{
+    switch (eCell) {
+    case TG_ITEM_LATITUDE: return secondStep(source.dLat, 91.0, pllStep);
+    case TG_ITEM_LONGITUDE: return secondStep(source.dLon, 181.0, pllStep);
+    case TG_ITEM_RANGE: return roundedStep(source.fRange, 100.0, pllStep);
+    case TG_ITEM_BEARING: return source.fBearing < 360.0f && roundedStep(source.fBearing, 10.0, pllStep);
+    case TG_ITEM_REPORT_AGE:
+        *pllStep = source.llAge;
+        return true;
+    default: return false;
+    }
+}
+
 bool CTargetExchangeSet::sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b)
 {
     switch (eCell) {
@@ -197,39 +314,75 @@ bool CTargetExchangeSet::sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const
     case TG_ITEM_SHIP_NAME: return memcmp(a.cName, b.cName, sizeof(a.cName)) == 0;
     case TG_ITEM_CALL_SIGN: return memcmp(a.cCallSign, b.cCallSign, sizeof(a.cCallSign)) == 0;
     case TG_ITEM_CLASS: return a.iClass == b.iClass;
-    case TG_ITEM_SPEED: return a.iClass == b.iClass && a.fSog == b.fSog;
-    case TG_ITEM_COURSE: return a.iClass == b.iClass && a.fCog == b.fCog;
-    case TG_ITEM_LATITUDE: return a.dLat == b.dLat;
-    case TG_ITEM_LONGITUDE: return a.dLon == b.dLon;
-    case TG_ITEM_RANGE: return a.fRange == b.fRange;
-    case TG_ITEM_BEARING: return a.fBearing == b.fBearing;
+    case TG_ITEM_SPEED: return a.iClass == b.iClass && sameValue(a.fSog, b.fSog);
+    case TG_ITEM_COURSE: return a.iClass == b.iClass && sameValue(a.fCog, b.fCog);
+    case TG_ITEM_LATITUDE:
+        if (sameValue(a.dLat, b.dLat))
+            return true;
+        break;
+    case TG_ITEM_LONGITUDE:
+        if (sameValue(a.dLon, b.dLon))
+            return true;
+        break;
+    case TG_ITEM_RANGE:
+        if (sameValue(a.fRange, b.fRange))
+            return true;
+        break;
+    case TG_ITEM_BEARING:
+        if (sameValue(a.fBearing, b.fBearing))
+            return true;
+        break;
     case TG_ITEM_REPORT_AGE: return a.llAge == b.llAge;
     default: return true;
     }
+    long long llStepA = 0;
+    long long llStepB = 0;
+    return stepOf(eCell, a, &llStepA) && stepOf(eCell, b, &llStepB) && llStepA == llStepB;
 }
 
-bool CTargetExchangeSet::refreshRow(unsigned int uKey, CStringGridModel::Row* poRow, const CTargetMetaData& record,
-                                    time_t tNow)
+void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetMetaData& record, time_t tNow,
+                                    SRowSource* poLast, bool bKnown, SChangedCells* poChanged)
 {
-    if (!poRow || !record.pAisData)
-        return false;
+    if (!poRow || !record.pAisData || !poLast)
+        return;
     const SRowSource now = sourceOf(record, tNow);
-    std::map<unsigned int, SRowSource>::iterator itSource = rowSources.find(uKey);
-    const bool bKnown = itSource != rowSources.end();
-    bool bChanged = false;
+    int iRow = -1;
     int iColumn = 0;
     for (int i = 0; i < iItemCount && iColumn < poRow->size(); ++i) {
         const TG_ITEM_CELL eCell = itemSequence[i];
         if (!knownCell(eCell))
             continue;
         QStandardItem* poItem = poRow->at(iColumn++);
-        if (!poItem || (bKnown && sameCell(eCell, itSource->second, now)))
+        if (!poItem || (bKnown && sameCell(eCell, *poLast, now)))
             continue;
-        if (grid.setCellText(poItem, iColumn - 1, cellText(eCell, record, tNow)))
-            bChanged = true;
+        const SCellText text = textOf(iColumn - 1, eCell, record, now, tNow);
+        if (!grid.setCellText(poItem, text.strText, text.sortKey))
+            continue;
+        if (iRow < 0)
+            iRow = poItem->row();
+        poChanged->note(iColumn - 1, iRow);
     }
-    rowSources[uKey] = now;
-    return bChanged;
+    *poLast = now;
+}
+
+CTargetExchangeSet::SCellText CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, const CTargetMetaData& record,
+                                                         const SRowSource& source, time_t tNow)
+{
+    long long llStep = 0;
+    if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !stepOf(eCell, source, &llStep)) {
+        const QString strText = cellText(eCell, record, tNow);
+        return SCellText{strText, grid.sortKeyOf(iColumn, strText)};
+    }
+    TextCache& cache = textCache[iColumn];
+    const TextCache::const_iterator it = cache.find(llStep);
+    if (it != cache.end())
+        return it->second;
+    if (cache.size() >= TEXT_CACHE_LIMIT)
+        cache.clear();
+    const QString strText = cellText(eCell, record, tNow);
+    const SCellText text{strText, grid.sortKeyOf(iColumn, strText)};
+    cache.emplace(llStep, text);
+    return text;
 }
 
 void CTargetExchangeSet::removeRow(unsigned int uKey)

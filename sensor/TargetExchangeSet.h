@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include <QString>
 #include <QStringList>
@@ -68,15 +69,39 @@ private:
         long long llAge;
     };
 
+    // A cell's text with the sort key the grid gives it in its column.
+    struct SCellText
+    {
+        QString strText;
+        QVariant sortKey;
+    };
+    // Texts already made in one column, by the step of the value they show (see stepOf).
+    typedef std::unordered_map<long long, SCellText> TextCache;
+    // The first and last grid row changed in each column during one update.
+    struct SChangedCells
+    {
+        SChangedCells();
+        void note(int iColumn, int iRow);
+        int iFirst[TG_ITEM_COUNT];
+        int iLast[TG_ITEM_COUNT];
+    };
+
     static SRowSource sourceOf(const SensorScope::Target::CTargetMetaData& record, time_t tNow);
+    static bool stepOf(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep);
     static bool sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b);
-    // Writes the changed cells of one row with the grid's signals blocked; true when any changed.
-    bool refreshRow(unsigned int uKey, CStringGridModel::Row* poRow,
-                    const SensorScope::Target::CTargetMetaData& record, time_t tNow);
+    // Writes the changed cells of one row (the grid's signals are blocked by the caller) and
+    // notes them. poLast holds the values the row shows (all cells count as changed when not
+    // bKnown) and becomes the new ones.
+    void refreshRow(CStringGridModel::Row* poRow, const SensorScope::Target::CTargetMetaData& record, time_t tNow,
+                    SRowSource* poLast, bool bKnown, SChangedCells* poChanged);
+    // One change signal per changed column, over the rows changed in it.
+    void announce(const SChangedCells& changed);
     void removeRow(unsigned int uKey);
     void removeAllRows();
     // Rows are keyed by the store's map key, so that the merge walks both maps in step.
     void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
+    SCellText textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
+                     const SRowSource& source, time_t tNow);
     static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
 
     CStringGridModel grid;
@@ -85,5 +110,6 @@ private:
     QString strHeader[TG_ITEM_COUNT];
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
     std::map<unsigned int, SRowSource> rowSources;
+    TextCache textCache[TG_ITEM_COUNT];
     CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
 };

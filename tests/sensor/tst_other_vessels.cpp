@@ -2,11 +2,15 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <ctime>
+#include <limits>
+#include <memory>
 #include <mutex>
 
 #include "SensorTestSupport.h"
 #include "StationFixture.h"
+#include "foundation/Formatting.h"
 #include "sensor/SensorInfo.h"
 #include "sensor/TargetExchangeSet.h"
 
@@ -39,6 +43,52 @@ QStringList column(QAbstractItemModel* poModel, int iColumn)
         texts << poModel->data(poModel->index(r, iColumn)).toString();
     return texts;
 }
+
+// What the formatters make of a value in one of the moving columns.
+QString formatted(int iColumn, double dValue)
+{
+    char szText[64] = {};
+    switch (iColumn) {
+    case TG_ITEM_RANGE:
+        StringConvt::formatStrRange(szText, static_cast<float>(dValue), Unit::DIST_UNIT_NM, false);
+        break;
+    case TG_ITEM_BEARING:
+        StringConvt::formatStrBearing(szText, static_cast<float>(dValue), Unit::BEARING_MEASURE_NONE, false);
+        break;
+    case TG_ITEM_LATITUDE:
+        StringConvt::formatStrLat(szText, dValue, Unit::WORLD_POS_FORMAT_DEG_MIN_SEC, false);
+        break;
+    case TG_ITEM_LONGITUDE:
+        StringConvt::formatStrLon(szText, dValue, Unit::WORLD_POS_FORMAT_DEG_MIN_SEC, false);
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(szText);
+}
+
+// Writes a value where the store keeps it for that column (the caller holds the store's mutex).
+void setValue(CTargetMetaData* poRecord, int iColumn, double dValue)
+{
+    switch (iColumn) {
+    case TG_ITEM_RANGE: poRecord->pAisData->fRange = static_cast<float>(dValue); break;
+    case TG_ITEM_BEARING: poRecord->pAisData->fBearing2 = static_cast<float>(dValue); break;
+    case TG_ITEM_LATITUDE: poRecord->pAisData->dLatitude = dValue; break;
+    case TG_ITEM_LONGITUDE: poRecord->pAisData->dLongitude = dValue; break;
+    default: break;
+    }
+}
+
+// A small deterministic generator, so that a failure repeats.
+struct SSequence
+{
+    unsigned int uState;
+    unsigned int next(unsigned int uRange)
+    {
+        uState = uState * 1103515245u + 12345u;
+        return (uState >> 8) % uRange;
+    }
+};
 
 } // namespace
 
@@ -335,6 +385,286 @@ private slots:
         QFETCH(int, sort);
         QFETCH(bool, less);
         QCOMPARE(CSortFilterProxyModel::compResult(left, right, static_cast<CSortFilterProxyModel::SORT_T>(sort)), less);
+    }
+
+    // Cells are formatted again only when their value leaves its rounding step, and a text is
+    // reused for every value of its step, in any row: across many small moves (over step edges,
+    // halfway values, zero and negative zero, the placeholders) every cell still reads what the
+    // formatter makes of its current value.
+    void cellsFollowSmallMoves_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("move");
+        QTest::newRow("range from zero") << int(TG_ITEM_RANGE) << 0.0 << 0.00131;
+        QTest::newRow("range far out") << int(TG_ITEM_RANGE) << 99.93 << 0.00071;
+        QTest::newRow("range from not available") << int(TG_ITEM_RANGE) << -0.05 << 0.00049;
+        QTest::newRow("bearing from zero") << int(TG_ITEM_BEARING) << 0.0 << 0.0061;
+        QTest::newRow("bearing up to 360") << int(TG_ITEM_BEARING) << 359.2 << 0.00437;
+        QTest::newRow("bearing from below zero") << int(TG_ITEM_BEARING) << -0.3 << 0.0029;
+        QTest::newRow("latitude north") << int(TG_ITEM_LATITUDE) << 59.995 << 0.0000713;
+        QTest::newRow("latitude across the equator") << int(TG_ITEM_LATITUDE) << -0.004 << 0.0000517;
+        QTest::newRow("latitude up to not available") << int(TG_ITEM_LATITUDE) << 90.997 << 0.0000391;
+        QTest::newRow("longitude west") << int(TG_ITEM_LONGITUDE) << -10.004 << 0.0000373;
+        QTest::newRow("longitude across 180") << int(TG_ITEM_LONGITUDE) << 179.996 << 0.0000443;
+    }
+
+    void cellsFollowSmallMoves()
+    {
+        QFETCH(int, column);
+        QFETCH(double, start);
+        QFETCH(double, move);
+        CSensorInfo store(nullptr);
+        const int iRows = 4;
+        for (int r = 0; r < iRows; ++r)
+            fillTarget(store, positionReport(r + 1, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        for (int iTick = 0; iTick < 300; ++iTick) {
+            double values[iRows];
+            {
+                QMutexLocker locker(store.getMutex());
+                for (int r = 0; r < iRows; ++r) {
+                    // Rows pass through the same steps at different ticks; every 50 ticks
+                    // they move back, so that steps are visited again.
+                    const int iPhase = iTick % 100 < 50 ? iTick % 100 : 100 - iTick % 100;
+                    values[r] = start + move * (iPhase + 7 * r);
+                    if (iTick % 37 == 5 && r == 1)
+                        values[r] = column == TG_ITEM_LATITUDE ? 91.0 : column == TG_ITEM_LONGITUDE ? 181.0 : -1.0;
+                    if (iTick % 41 == 3 && r == 2 && (column == TG_ITEM_RANGE || column == TG_ITEM_BEARING))
+                        values[r] = -0.0;
+                    setValue(store.getTargets().at(r + 1), column, values[r]);
+                }
+            }
+            tick(table, store);
+            for (int r = 0; r < iRows; ++r) {
+                const QString strCell = table.getGridModel()->rows().at(r + 1).at(column)->text();
+                QVERIFY2(strCell == formatted(column, values[r]),
+                         qPrintable(QString("tick %1 row %2 value %3: \"%4\", expected \"%5\"")
+                                        .arg(iTick)
+                                        .arg(r)
+                                        .arg(values[r], 0, 'g', 17)
+                                        .arg(strCell, formatted(column, values[r]))));
+            }
+        }
+    }
+
+    // Values exactly on and next to the formatters' rounding edges, in one row, in both directions.
+    void cellsAtRoundingEdges_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<double>>("values");
+        const double dNan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("range") << int(TG_ITEM_RANGE)
+                               << QList<double>{0.0, -0.0, 0.005, 0.0049999, 0.0050001, 0.125, 0.135, 1.005, 2.675,
+                                                0.015, -1.0, 0.995, 1.0, dNan, 12.345, 12.3449, 12.3451, 0.0};
+        QTest::newRow("bearing") << int(TG_ITEM_BEARING)
+                                 << QList<double>{0.0, -0.0, 0.05, 0.04999, 0.05001, 0.25, 0.35, 359.95, 359.94999,
+                                                  359.96, 360.0, 361.0, 45.25, 45.2500001, dNan, 0.15, 0.0};
+        QTest::newRow("latitude") << int(TG_ITEM_LATITUDE)
+                                  << QList<double>{0.0, -0.0, 1.0 / 3600.0, 1.0 / 3600.0 - 1e-12, 1.0 / 3600.0 + 1e-12,
+                                                   1.0 / 60.0, 1.0 / 60.0 - 1e-10, 1.0, 1.0 - 1e-8, -1.0 / 3600.0,
+                                                   -1e-9, 91.0, 90.0, 89.9999999, 0.5};
+        QTest::newRow("longitude") << int(TG_ITEM_LONGITUDE)
+                                   << QList<double>{180.0, 179.9999999, 180.0000001, 181.0, -180.0, 12.5 / 3600.0,
+                                                    12.0 / 3600.0, 13.0 / 3600.0 - 1e-13, 0.0, -0.0};
+    }
+
+    void cellsAtRoundingEdges()
+    {
+        QFETCH(int, column);
+        QFETCH(QList<double>, values);
+        CSensorInfo store(nullptr);
+        fillTarget(store, positionReport(1, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        QList<double> sequence = values;
+        for (int i = values.size() - 1; i >= 0; --i)
+            sequence << values.at(i);
+        for (double dValue : sequence) {
+            {
+                QMutexLocker locker(store.getMutex());
+                setValue(store.getTargets().at(1), column, dValue);
+            }
+            tick(table, store);
+            QCOMPARE(table.getGridModel()->item(0, column)->text(), formatted(column, dValue));
+        }
+    }
+
+    // Report ages that grow, repeat in other rows and shrink again read as whole seconds.
+    void reportAgesAcrossRows()
+    {
+        CSensorInfo store(nullptr);
+        for (unsigned uMmsi = 1; uMmsi <= 3; ++uMmsi)
+            fillTarget(store, positionReport(uMmsi, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        int iChecked = 0;
+        for (int iTick = 0; iTick < 60; ++iTick) {
+            const int ages[] = {iTick, 59 - iTick, (iTick * 7) % 13};
+            const time_t tBefore = time(nullptr);
+            {
+                QMutexLocker locker(store.getMutex());
+                for (unsigned uMmsi = 1; uMmsi <= 3; ++uMmsi)
+                    store.getTargets().at(uMmsi)->tLastReport = tBefore - ages[uMmsi - 1];
+            }
+            tick(table, store);
+            if (time(nullptr) != tBefore)
+                continue; // the second turned during the tick
+            ++iChecked;
+            for (unsigned uMmsi = 1; uMmsi <= 3; ++uMmsi)
+                QCOMPARE(table.getGridModel()->rows().at(uMmsi).at(TG_ITEM_REPORT_AGE)->text(),
+                         QString::number(ages[uMmsi - 1]));
+        }
+        QVERIFY(iChecked > 0);
+    }
+
+    // Ticks that move the sorted column (and others), turn values into placeholders and back,
+    // tie them and add rows leave the proxy sorted, ascending and descending, over every row.
+    void sortedProxyStaysSorted_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        for (int iColumn : {int(TG_ITEM_RANGE), int(TG_ITEM_BEARING), int(TG_ITEM_LATITUDE), int(TG_ITEM_REPORT_AGE)}) {
+            QTest::newRow(qPrintable(QString("column %1 ascending").arg(iColumn))) << iColumn << int(Qt::AscendingOrder);
+            QTest::newRow(qPrintable(QString("column %1 descending").arg(iColumn))) << iColumn << int(Qt::DescendingOrder);
+        }
+    }
+
+    void sortedProxyStaysSorted()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        CSensorInfo store(nullptr);
+        CTargetExchangeSet table;
+        CSortFilterProxyModel* poProxy = table.getProxyModel();
+        poProxy->sort(column, static_cast<Qt::SortOrder>(order));
+        const CSortFilterProxyModel::SORT_T eSort =
+            column == TG_ITEM_REPORT_AGE ? CSortFilterProxyModel::SORT_T_INT
+            : column == TG_ITEM_LATITUDE ? CSortFilterProxyModel::SORT_T_VARIANT
+                                         : CSortFilterProxyModel::SORT_T_REAL;
+        SSequence random{12345u};
+        unsigned uTargets = 20;
+        for (unsigned uMmsi = 1; uMmsi <= uTargets; ++uMmsi)
+            fillTarget(store, positionReport(uMmsi * 3, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        for (int iTick = 0; iTick < 80; ++iTick) {
+            if (iTick % 10 == 9) {
+                ++uTargets;
+                fillTarget(store, positionReport(uTargets * 3, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+            }
+            {
+                QMutexLocker locker(store.getMutex());
+                const time_t tNow = time(nullptr);
+                for (const auto& target : store.getTargets()) {
+                    if (random.next(4) == 0)
+                        continue; // some rows keep their values
+                    const int iPick = static_cast<int>(random.next(12));
+                    switch (column) {
+                    case TG_ITEM_RANGE:
+                        setValue(target.second, column, iPick == 0 ? -1.0 : random.next(300) * 0.0137);
+                        break;
+                    case TG_ITEM_BEARING:
+                        setValue(target.second, column, iPick == 0 ? 361.0 : random.next(400) * 0.91);
+                        break;
+                    case TG_ITEM_LATITUDE:
+                        setValue(target.second, column, iPick == 0 ? 91.0 : (random.next(200) - 100.0) * 0.00731);
+                        break;
+                    default:
+                        target.second->tLastReport = tNow - static_cast<time_t>(random.next(30));
+                        break;
+                    }
+                }
+            }
+            tick(table, store);
+            const QStringList texts = ::column(poProxy, column);
+            QCOMPARE(texts.size(), table.getGridModel()->rowCount());
+            for (int i = 1; i < texts.size(); ++i) {
+                const QString& strBefore = texts.at(i - 1);
+                const QString& strAfter = texts.at(i);
+                const bool bOutOfOrder = order == Qt::AscendingOrder
+                                             ? CSortFilterProxyModel::compResult(strAfter, strBefore, eSort)
+                                             : CSortFilterProxyModel::compResult(strBefore, strAfter, eSort);
+                QVERIFY2(!bOutOfOrder, qPrintable(QString("tick %1: \"%2\" then \"%3\"").arg(iTick).arg(strBefore, strAfter)));
+            }
+            // Every row is shown once.
+            QStringList shown = ::column(poProxy, TG_ITEM_MMSI);
+            shown.removeDuplicates();
+            QCOMPARE(shown.size(), static_cast<int>(uTargets));
+        }
+    }
+
+    // A text written into a grid cell directly drops the cell's sort key, so that the sort
+    // compares that text rather than a key made from an earlier one.
+    void cellKeyBelongsToItsText()
+    {
+        CTargetExchangeSet table;
+        CStringGridModel* poGrid = table.getGridModel();
+        CSortFilterProxyModel* poProxy = table.getProxyModel();
+        poProxy->sort(TG_ITEM_RANGE, Qt::AscendingOrder);
+        QStringList first;
+        QStringList second;
+        for (int c = 0; c < 11; ++c) {
+            first << (c == TG_ITEM_RANGE ? "5" : c == TG_ITEM_MMSI ? "000000001" : "x");
+            second << (c == TG_ITEM_RANGE ? "7" : c == TG_ITEM_MMSI ? "000000002" : "x");
+        }
+        QVERIFY(poGrid->addItem(1, first));
+        QVERIFY(poGrid->addItem(2, second));
+        QCOMPARE(column(poProxy, TG_ITEM_MMSI), QStringList({"000000001", "000000002"}));
+        QStandardItem* poCell = poGrid->rows().at(1).at(TG_ITEM_RANGE);
+        QCOMPARE(poCell->data(CSortFilterProxyModel::SORT_KEY_ROLE).toDouble(), 5.0);
+        poCell->setText("9");
+        QVERIFY(!poCell->data(CSortFilterProxyModel::SORT_KEY_ROLE).isValid());
+        QCOMPARE(column(poProxy, TG_ITEM_MMSI), QStringList({"000000002", "000000001"}));
+        // The same text again keeps the key the grid gave it.
+        QVERIFY(poGrid->setCellText(poCell, TG_ITEM_RANGE, "3"));
+        poCell->setText("3");
+        QCOMPARE(poCell->data(CSortFilterProxyModel::SORT_KEY_ROLE).toDouble(), 3.0);
+        QCOMPARE(column(poProxy, TG_ITEM_MMSI), QStringList({"000000001", "000000002"}));
+        // A copy of a cell keeps text and key.
+        std::unique_ptr<QStandardItem> copy(poCell->clone());
+        QCOMPARE(copy->text(), QString("3"));
+        QCOMPARE(copy->data(CSortFilterProxyModel::SORT_KEY_ROLE).toDouble(), 3.0);
+    }
+
+    // A tick announces every cell it changed, and only in the columns that changed.
+    void changedCellsAnnounced()
+    {
+        CSensorInfo store(nullptr);
+        for (unsigned uMmsi = 1; uMmsi <= 5; ++uMmsi)
+            fillTarget(store, positionReport(uMmsi, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        TG_ITEM_CELL cells[TG_ITEM_REPORT_AGE];
+        for (int i = 0; i < TG_ITEM_REPORT_AGE; ++i)
+            cells[i] = static_cast<TG_ITEM_CELL>(i);
+        QVERIFY(table.setItemSequence(TG_ITEM_REPORT_AGE, cells));
+        table.getProxyModel()->sort(TG_ITEM_RANGE, Qt::AscendingOrder);
+        tick(table, store);
+        CStringGridModel* poGrid = table.getGridModel();
+        QSignalSpy changed(poGrid, &QAbstractItemModel::dataChanged);
+        {
+            QMutexLocker locker(store.getMutex());
+            store.getTargets().at(2)->pAisData->fRange = 3.25f;
+            store.getTargets().at(4)->pAisData->fRange = 1.5f;
+            store.getTargets().at(5)->pAisData->dLatitude = 10.5;
+        }
+        tick(table, store);
+        const QList<QPair<int, int>> expected = {{poGrid->rows().at(2).at(0)->row(), int(TG_ITEM_RANGE)},
+                                                 {poGrid->rows().at(4).at(0)->row(), int(TG_ITEM_RANGE)},
+                                                 {poGrid->rows().at(5).at(0)->row(), int(TG_ITEM_LATITUDE)}};
+        for (const QPair<int, int>& cell : expected) {
+            bool bCovered = false;
+            for (const QList<QVariant>& signal : changed) {
+                const QModelIndex topLeft = signal.at(0).toModelIndex();
+                const QModelIndex bottomRight = signal.at(1).toModelIndex();
+                bCovered = bCovered || (cell.first >= topLeft.row() && cell.first <= bottomRight.row() &&
+                                        cell.second >= topLeft.column() && cell.second <= bottomRight.column());
+            }
+            QVERIFY2(bCovered, qPrintable(QString("row %1 column %2").arg(cell.first).arg(cell.second)));
+        }
+        for (const QList<QVariant>& signal : changed) {
+            const int iLeft = signal.at(0).toModelIndex().column();
+            const int iRight = signal.at(1).toModelIndex().column();
+            QVERIFY(iLeft == iRight);
+            QVERIFY(iLeft == TG_ITEM_RANGE || iLeft == TG_ITEM_LATITUDE);
+        }
+        QCOMPARE(column(table.getProxyModel(), TG_ITEM_RANGE).first(), QString("1.5"));
     }
 
     void gridKeyedRows()
