@@ -1,15 +1,21 @@
 // LIBS: sensor sentence Qt5::Gui
 // The per-second target pass (own ship, pivots, range, bearing, CPA, TCPA) and the Other
 // Vessels table update, over 500 and 2,000 targets, with the sort proxy sorted on Range as
-// the page does (BENCH_NOSORT=1: unsorted). Between ticks every target moves, so that the
-// position, range and bearing cells of every row change (the worst case of a tick).
+// the page does (BENCH_NOSORT=1: unsorted). Between ticks every target moves and every report
+// ages by a second, so that the position, range, bearing and report age cells of every row
+// change (the worst case of a tick). No two targets share a latitude or longitude text.
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMutexLocker>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
+#include <vector>
 
 #include "sensor/SensorInfo.h"
 #include "sensor/TargetExchangeSet.h"
@@ -42,11 +48,23 @@ void fillAll(SensorScope::Target::CSensorInfo& store, int iTargets, int iTick)
     store.fillAisOwnData(SensorScope::SENSOR_I62_LISTENER_VDO);
     for (int i = 0; i < iTargets; ++i) {
         const unsigned uMmsi = 200000000u + static_cast<unsigned>(i) * 7919u;
-        const float fLat = 53.5f + static_cast<float>(i % 100) * 0.01f + iTick * 0.0001f;
-        const float fLon = 9.5f + static_cast<float>(i / 100) * 0.05f;
+        // Steps of 0.0004 degrees (1.44 seconds of arc) set every target apart.
+        const float fLat = 53.5f + static_cast<float>(i % 100) * 0.01f + static_cast<float>(i / 100) * 0.0004f +
+                           iTick * 0.0001f;
+        const float fLon = 9.5f + static_cast<float>(i / 100) * 0.05f + static_cast<float>(i % 100) * 0.0004f;
         ShipData[1] = positionReport(uMmsi, fLat, fLon, static_cast<float>(i % 25), static_cast<float>(i % 360));
         store.fillAisTargetData(uMmsi);
     }
+}
+
+// Report ages that differ between targets and grow by one second every tick.
+void ageReports(SensorScope::Target::CSensorInfo& store, int iTick)
+{
+    QMutexLocker locker(store.getMutex());
+    const time_t tNow = time(nullptr);
+    int i = 0;
+    for (const auto& target : store.getTargets())
+        target.second->tLastReport = tNow - (i++ % 20) - iTick;
 }
 
 void run(int iTargets)
@@ -58,14 +76,17 @@ void run(int iTargets)
     if (!qEnvironmentVariableIsSet("BENCH_NOSORT"))
         table.getProxyModel()->sort(TG_ITEM_RANGE, Qt::AscendingOrder);
     fillAll(store, iTargets, 0);
+    ageReports(store, 0);
     store.updateOwnVslData();
     store.updateAllTargetMeasureValue();
     table.updateExchangeSet(&store); // the first tick builds the rows
 
     qint64 llPassNs = 0;
     qint64 llTableNs = 0;
+    std::vector<qint64> tickNs;
     for (int iTick = 1; iTick <= iTicks; ++iTick) {
         fillAll(store, iTargets, iTick);
+        ageReports(store, iTick);
         QElapsedTimer timer;
         timer.start();
         store.updateOwnVslData();
@@ -74,12 +95,17 @@ void run(int iTargets)
         store.updateAllTargetMeasureValue();
         const qint64 llAfterPass = timer.nsecsElapsed();
         table.updateExchangeSet(&store);
+        const qint64 llTickNs = timer.nsecsElapsed();
         llPassNs += llAfterPass;
-        llTableNs += timer.nsecsElapsed() - llAfterPass;
+        llTableNs += llTickNs - llAfterPass;
+        tickNs.push_back(llTickNs);
     }
-    printf("%5d targets: pass %.3f ms, table update %.3f ms, together %.3f ms per tick (%d rows)\n", iTargets,
-           llPassNs / 1e6 / iTicks, llTableNs / 1e6 / iTicks, (llPassNs + llTableNs) / 1e6 / iTicks,
-           table.getGridModel()->rowCount());
+    // The median tick is less swayed than the mean by other work on a loaded machine.
+    std::sort(tickNs.begin(), tickNs.end());
+    printf("%5d targets: pass %.3f ms, table update %.3f ms, together %.3f ms per tick (median tick %.3f ms, "
+           "%d rows)\n",
+           iTargets, llPassNs / 1e6 / iTicks, llTableNs / 1e6 / iTicks, (llPassNs + llTableNs) / 1e6 / iTicks,
+           tickNs[tickNs.size() / 2] / 1e6, table.getGridModel()->rowCount());
 }
 
 } // namespace
@@ -89,6 +115,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // One size alone when given (for a profiler), else both.
+    const int iOnly = argc > 1 ? atoi(argv[1]) : 0;
+    if (iOnly > 0) {
+        run(iOnly);
+        return 0;
+    }
     run(500);
     run(2000);
     return 0;
