@@ -500,20 +500,39 @@ private slots:
         QCOMPARE(QString::fromStdString(r.sim().receivedLines().front()), QString("$PZEK,Q,CFG,108,,,*2E\r\n"));
     }
 
-    void sentenceDuringAJobLeavesRawMessages()
+    void wifiModeFaults_data()
     {
+        QTest::addColumn<int>("knob");
+        QTest::newRow("a sentence during a job") << 0;
+        QTest::newRow("NMEA kept on in Wi-Fi mode") << 1;
+        QTest::newRow("silence after the enter") << 2;
+    }
+    void wifiModeFaults()
+    {
+        QFETCH(int, knob);
         Sim::SSimOptions o = QuietOptions();
-        o.oFaults.bDollarLineInWiFi = true;
+        o.oFaults.bDollarLineInWiFi = knob == 0;
+        o.oFaults.bNmeaInWiFi = knob == 1;
+        o.oFaults.bSilentAfterEnter = knob == 2;
+        o.bGnss = knob == 1;
         CE2eRig& r = rig(o);
-        o.bGnss = true;
         QVERIFY(r.connectAndIdentify());
         r.sim().sendRaw("$GPZDA,120000.00,18,12,2026,00,00*6A\r\n"); // an ordinary line: flag 0
         QTRY_COMPARE_WITH_TIMEOUT(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL, 2000);
+        if (knob == 2) {
+            r.manage().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+            QVERIFY(r.sim().waitForReceived("$PDBG,163,1", 2000));
+            QTest::qWait(1000);
+            QCOMPARE(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL);
+            QCOMPARE(r.device().getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE);
+            return;
+        }
         QVERIFY(enterWiFi(r));
-        r.manage().sendWiFiBasicInfoQueryCmd();
+        if (knob == 0) r.manage().sendWiFiBasicInfoQueryCmd();
+        // A chunk that begins with '$' brings the link back to lines, the flag to normal.
         QTRY_COMPARE_WITH_TIMEOUT(r.device().getRawDataType(), COMM::RAWDATA_TYPE_SENTENCE, 3000);
         QCOMPARE(r.handle().getWiFiMode(), WIFI_SYS_MODE_NORMAL);
-        QVERIFY(r.device().getWiFiConfig().copyRespStatus().bAnswered[WIFI_AT_WLANEN]);
+        if (knob == 0) QVERIFY(r.device().getWiFiConfig().copyRespStatus().bAnswered[WIFI_AT_WLANEN]);
     }
 
     void disconnectResetsTheRecordsAndReleasesTheLink()
