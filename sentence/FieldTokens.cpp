@@ -11,6 +11,17 @@ namespace {
 // What a missing field reads as; the reader has failed by then.
 const char kMissing[] = " ";
 
+// Leading white space and a sign, skipped as strtol and strtod skip them.
+const char* skipSpaceAndSign(const char* p, bool& negative)
+{
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    return p;
+}
+
 bool isLetter(const char* token, char letter)
 {
     return token && token[0] == letter && token[1] == 0;
@@ -72,12 +83,8 @@ long toInt(const char* token)
     // character, clamped to the range of long), without its locale and base handling.
     if (!token)
         return 0;
-    const char* p = token;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
+    bool negative = false;
+    const char* p = skipSpaceAndSign(token, negative);
     unsigned long magnitude = 0;
     const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1UL : static_cast<unsigned long>(LONG_MAX);
     bool overflow = false;
@@ -107,12 +114,8 @@ namespace {
 // that strtod gives. Anything else (exponents, long mantissas, words) is left to strtod.
 bool readPlainDecimal(const char* token, double& value)
 {
-    const char* p = token;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
+    bool negative = false;
+    const char* p = skipSpaceAndSign(token, negative);
     uint64_t mantissa = 0;
     int digits = 0;
     int decimals = 0;

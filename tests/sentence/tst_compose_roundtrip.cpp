@@ -83,14 +83,22 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<quintptr>("direct");
+        QTest::addColumn<QString>("composedAs");  // the first composition; empty: the body itself
         auto row = [](const char* name, const char* body, ParseFunction direct = nullptr) {
-            QTest::newRow(name) << QString(body) << quintptr(direct);
+            QTest::newRow(name) << QString(body) << quintptr(direct) << QString();
         };
-        row("RMC", "$GPRMC,123519.00,A,4807.03800,S,01131.00000,W,22.400,84.40,230394,3.10,W,A");
+        // A body whose first composition differs only in a lossy or reformatted field.
+        auto lossy = [](const char* name, const char* body, const char* composedAs, ParseFunction direct = nullptr) {
+            QTest::newRow(name) << QString(body) << quintptr(direct) << QString(composedAs);
+        };
+        // Minutes of the latitude pass through single precision.
+        lossy("RMC", "$GPRMC,123519.00,A,4807.03800,S,01131.00000,W,22.400,84.40,230394,3.10,W,A",
+              "$GPRMC,123519.00,A,4807.03799,S,01131.00000,W,22.400,84.40,230394,3.10,W,A");
         row("RMC blanks", "$GPRMC,,V,,,,,,,,,,N");
         row("GBS", "$GPGBS,015509.00,-0.03,-0.19,0.22,19,0.00,-0.35,6.97");
         row("GSA", "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.50,1.30,2.10");
-        row("ZDA", "$GPZDA,201530.00,04,07,2002,-05,30");
+        // The zone hours are written "%02d", which gives a negative zone one digit.
+        lossy("ZDA", "$GPZDA,201530.00,04,07,2002,-05,30", "$GPZDA,201530.00,04,07,2002,-5,30");
         row("ZDA blanks", "$GPZDA,201530.00,,,,,");
         row("HDT", "$HEHDT,123.4,T");
         row("HDT blank", "$HEHDT,,T");
@@ -104,7 +112,8 @@ private slots:
         row("ALR", "$AIALR,123519.00,6,A,V,general failure");
         row("SSD", "$AISSD,CALL,NAME,10,20,3,4,0,AI");
         row("SSD blanks", "$AISSD,,,,,,,,AI");
-        row("VSD", "$AIVSD,70,5.5,12,DEST,123000.00,04,07,3,1");
+        // The draught is written "%4.1f", with a leading blank.
+        lossy("VSD", "$AIVSD,70,5.5,12,DEST,123000.00,04,07,3,1", "$AIVSD,70, 5.5,12,DEST,123000.00,04,07,3,1");
         row("ACA", "$AIACA,1,5000.0,N,00200.5,W,4900.0,S,00100.0,E,4,2087,0,2088,0,0,0,I,1,123519");
         row("ACS", "$AIACS,1,002300000,123519.00,04,07,2002");
         row("MID", "$PMID,123456789,");
@@ -118,7 +127,9 @@ private slots:
         row("MRK", "$PZEK,C,MRK,1,2,3,4,5,abc,6,");
         row("AAR", "$AIAAR,123456789,01,02,03,04,0005,6,7,08,09,0010,11,R");
         row("ACE", "$AIACE,123456789,1F,0003,4,5,6,text,1230450607,C");
-        row("ACF", "$AIACF,123456789,3,4807.03800,N,01131.00000,E,1,0010,0020,0030,0040,5,06,1,R");
+        // The position is read in single precision.
+        lossy("ACF", "$AIACF,123456789,3,4807.03800,N,01131.00000,E,1,0010,0020,0030,0040,5,06,1,R",
+              "$AIACF,123456789,3,4807.03808,N,01131.00000,E,1,0010,0020,0030,0040,5,06,1,R");
         row("AFB", "$AIAFB,123456789,01,02,03,04,0005,6,R");
         row("AFC", "$AIAFC,123456789,ABCDEF");
         row("AID", "$AIAID,123456789,1,987654321,A,R");
@@ -133,13 +144,17 @@ private slots:
         row("LRF", "$AILRF,3,123456789,NAME,ABC,2", AIS_FMT_LRF);
         row("LR1", "$AILR1,3,123456789,987654321,SHIP,CALL,9876543", AIS_FMT_LR1);
         row("LR2", "$AILR2,3,123456789,23031994,123519.00,4807.0380,N,01131.0000,W,45.0,T,12.5,N", AIS_FMT_LR2);
-        row("LR3", "$AILR3,3,123456789,DEST,23031994,123519.00,1.5,2.0,3.0,4.0,5.0,6.0", AIS_FMT_LR3);
+        // The six values are written "%f".
+        lossy("LR3", "$AILR3,3,123456789,DEST,23031994,123519.00,1.5,2.0,3.0,4.0,5.0,6.0",
+              "$AILR3,3,123456789,DEST,23031994,123519.00,1.500000,2.000000,3.000000,4.000000,5.000000,6.000000",
+              AIS_FMT_LR3);
     }
 
     void roundTrip()
     {
         QFETCH(QString, body);
         QFETCH(quintptr, direct);
+        QFETCH(QString, composedAs);
         const ParseFunction parser = reinterpret_cast<ParseFunction>(direct);
         I61162_Data_Structure first;
         QVERIFY(parseInto(withChecksum(body.toStdString()), parser, &first));
@@ -147,6 +162,9 @@ private slots:
         char composed[I62_COMPOSE_BUFFER];
         QVERIFY(compose(composed, &first));
         QCOMPARE(int(I62_Check_CheckSum(composed)), 0);
+        // Every member the composer writes comes back as the sentence it was parsed from.
+        const QString expected = composedAs.isEmpty() ? body : composedAs;
+        QCOMPARE(QString(composed), QString::fromStdString(withChecksum(expected.toStdString())));
         const size_t length = strlen(composed);
         QVERIFY(length >= 2 && composed[length - 2] == '\r' && composed[length - 1] == '\n');
 
