@@ -52,7 +52,11 @@ bool PtyPair::write(const QByteArray& oData)
     while (llLeft > 0) {
         const ssize_t n = ::write(iMaster, pData, static_cast<size_t>(llLeft));
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
+            if (errno == EINTR)
+                continue;
+            // Full: wait, bounded, until the other side has read some, instead of spinning.
+            struct pollfd oPoll = {iMaster, POLLOUT, 0};
+            if (errno == EAGAIN && poll(&oPoll, 1, WRITE_WAIT_MS) > 0)
                 continue;
             return false;
         }

@@ -20,7 +20,10 @@ public:
     QString slaveName() const { return strLink; }
     QString slaveDevice() const { return strSlave; }
 
-    // Writes all bytes to the master side.
+    static constexpr int WRITE_WAIT_MS = 5000;
+
+    // Writes all bytes to the master side; false when the other side stops reading for
+    // WRITE_WAIT_MS.
     bool write(const QByteArray& oData);
     // Reads what the master side holds, waiting up to iTimeoutMs for the first byte.
     QByteArray read(int iTimeoutMs);
