@@ -76,7 +76,7 @@ private slots:
             const int iSaved = r.savedSignals();
             QVERIFY(r.connectDevice());
             // As the window does: the next request only once this one was answered.
-            QTest::qWaitFor([&] { return r.savedSignals() > iSaved; }, 2500);
+            (void)QTest::qWaitFor([&] { return r.savedSignals() > iSaved; }, 2500);
             // The module's "+ok" queues a mode switch that may arrive after the link is gone.
             r.manage().sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE_CONFIG);
             QTest::qWait((i * 97) % 700);
@@ -94,7 +94,7 @@ private slots:
             r.device().switchRawDataType(i % 2 ? COMM::RAWDATA_TYPE_WIFI_MESSAGE : COMM::RAWDATA_TYPE_SENTENCE);
             QTest::qWait((i * 53) % 400);
             r.manage().disconnectDeviceComm();
-            QTest::qWaitFor([&] { return !r.device().hasLink(); }, 2500);
+            (void)QTest::qWaitFor([&] { return !r.device().hasLink(); }, 2500);
         }
         QTest::qWait(1200); // a re-created link is stored by now
         r.manage().disconnectDeviceComm();

@@ -1,6 +1,5 @@
 #include "SimWiFiModule.h"
 
-#include "SimNmeaText.h"
 
 #include <cstdlib>
 
