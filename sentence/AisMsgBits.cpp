@@ -9,13 +9,10 @@ uint32_t maskOf(int width)
     return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
 }
 
-} // namespace
-
-uint32_t AisBitsPick(const uint8_t* bits, int byteLength, int bitPos, int width)
+// Gathers only the (at most five) bytes that hold the field into a 40-bit window; bytes at or
+// beyond `byteLength` read as zero.
+uint32_t pickCoveredBytes(const uint8_t* bits, int byteLength, int bitPos, int width)
 {
-    if (!bits || width <= 0 || width > 32 || bitPos < 0)
-        return 0;
-    // Gather the (at most five) bytes that hold the field into a 40-bit window.
     const int first = bitPos / 8;
     const int last = (bitPos + width - 1) / 8;
     uint64_t window = 0;
@@ -23,6 +20,18 @@ uint32_t AisBitsPick(const uint8_t* bits, int byteLength, int bitPos, int width)
         window = (window << 8) | (i < byteLength ? bits[i] : 0u);
     const int trailing = (last + 1) * 8 - (bitPos + width);
     return static_cast<uint32_t>(window >> trailing) & maskOf(width);
+}
+
+} // namespace
+
+uint32_t AisBitsPick(const uint8_t* bits, int byteLength, int bitPos, int width)
+{
+    if (!bits || width <= 0 || width > 32 || bitPos < 0)
+        return 0;
+    // One unaligned load while eight bytes lie inside the buffer; the tail byte by byte.
+    if (byteLength >= 8 && bitPos / 8 <= byteLength - 8)
+        return AisBitsPickWindow(bits, static_cast<unsigned>(bitPos), static_cast<unsigned>(width));
+    return pickCoveredBytes(bits, byteLength, bitPos, width);
 }
 
 void AisBitsPut(uint8_t* bits, int byteLength, int bitPos, int width, uint32_t value)
@@ -39,21 +48,13 @@ void AisBitsPut(uint8_t* bits, int byteLength, int bitPos, int width, uint32_t v
     }
 }
 
-int32_t AisBitsSignExtend(uint32_t value, int width)
-{
-    if (width <= 0 || width >= 32)
-        return static_cast<int32_t>(value);
-    value &= maskOf(width);
-    if (value & (1u << (width - 1)))
-        return static_cast<int32_t>(static_cast<int64_t>(value) - (int64_t(1) << width));
-    return static_cast<int32_t>(value);
-}
-
 // The buffer's length is the caller's to know; these read and write only the bytes the
 // field covers.
 unsigned int AisMsgCodec_FieldPick(unsigned char* bits, short bitPos, short width)
 {
-    return AisBitsPick(bits, INT_MAX, bitPos, width);
+    if (!bits || width <= 0 || width > 32 || bitPos < 0)
+        return 0;
+    return pickCoveredBytes(bits, INT_MAX, bitPos, width);
 }
 
 void AisMsgCodec_FieldPut(unsigned char* bits, short bitPos, short width, unsigned int value)

@@ -14,9 +14,14 @@ char sixBitChar(uint32_t v)
 }
 
 // Decimal scales are stored as floats (0.1f, 0.0001f); dividing by their exact reciprocal
-// keeps the sentinels exact (181, 91, 102.3, 360).
+// keeps the sentinels exact (181, 91, 102.3, 360). The layouts' two decimal scales skip the
+// rounding call.
 double applyScale(double value, float scale)
 {
+    if (scale == 0.1f)
+        return value / 10.0;
+    if (scale == 0.0001f)
+        return value / 10000.0;
     if (scale > 0.0f && scale < 1.0f)
         return value / std::round(1.0 / scale);
     return value * scale;
@@ -34,9 +39,14 @@ float decodeRot(uint32_t raw)
     return static_cast<float>(raw & 0x80 ? -(r * r) : r * r);
 }
 
+// A zero-padded copy of the message, so that every field inside it is read by one load.
+constexpr int kPaddedBytes = AIS_RAW_MAX_BITS / 8 + 8;
+
 struct Walk {
     const uint8_t* bits;
     int byteLength;
+    // Bytes of `bits` that may be read by a whole 64-bit window (the padding included).
+    int windowBytes;
     int bitCount;
     uint8_t* out;
     int outRoom;
@@ -55,9 +65,35 @@ bool put(Walk& w, T value)
     return true;
 }
 
+bool windowFits(const Walk& w, unsigned pos)
+{
+    return (pos >> 3) + 8u <= static_cast<unsigned>(w.windowBytes);
+}
+
 uint32_t pick(const Walk& w, int pos, int width)
 {
+    const unsigned upos = static_cast<unsigned>(pos);
+    const unsigned uwidth = static_cast<unsigned>(width) - 1u;
+    if (uwidth < 32u && windowFits(w, upos))
+        return AisBitsPickWindow(w.bits, upos, uwidth + 1u);
     return AisBitsPick(w.bits, w.byteLength, pos, width);
+}
+
+// `chars` six-bit characters from `pos` on into `to`; eight at a time from one 64-bit window
+// (at least 57 of its bits lie after the start), the rest one by one.
+void decodeSixBitText(const Walk& w, int pos, int chars, uint8_t* to)
+{
+    int i = 0;
+    for (; i + 8 <= chars; i += 8) {
+        const unsigned at = static_cast<unsigned>(pos + 6 * i);
+        if (pos < 0 || !windowFits(w, at))
+            break;
+        const uint64_t window = AisBitsWindowAt(w.bits, at);
+        for (int k = 0; k < 8; ++k)
+            to[i + k] = static_cast<uint8_t>(sixBitChar(static_cast<uint32_t>(window >> (58 - 6 * k)) & 0x3Fu));
+    }
+    for (; i < chars; ++i)
+        to[i] = static_cast<uint8_t>(sixBitChar(pick(w, pos + 6 * i, 6)));
 }
 
 // End of the data a to-end row may take: the message end less the bits the row keeps back.
@@ -75,8 +111,7 @@ bool decodeTextToEnd(Walk& w, const AIS_message_field& row)
     const int kept = row.scale > 1.0f ? (chars < room - 1 ? chars : room - 1) : chars;
     if (w.outPos + room > w.outRoom)
         return false;
-    for (int i = 0; i < kept; ++i)
-        w.out[w.outPos + i] = static_cast<uint8_t>(sixBitChar(pick(w, w.bitPos + 6 * i, 6)));
+    decodeSixBitText(w, w.bitPos, kept, w.out + w.outPos);
     w.outPos += room;
     w.bitPos += chars * 6;
     return true;
@@ -137,7 +172,8 @@ bool decodeAreaPoints(Walk& w)
     return true;
 }
 
-bool decodeRow(Walk& w, const AIS_message_field& row)
+// Inlined into the row loop: the walk's state stays in registers across rows.
+[[gnu::always_inline]] inline bool decodeRow(Walk& w, const AIS_message_field& row)
 {
     const int width = row.width;
     switch (row.type) {
@@ -191,8 +227,7 @@ bool decodeRow(Walk& w, const AIS_message_field& row)
         const int chars = width / 6;
         if (w.outPos + chars + 1 > w.outRoom)
             return false;
-        for (int i = 0; i < chars; ++i)
-            w.out[w.outPos + i] = static_cast<uint8_t>(sixBitChar(pick(w, w.bitPos + 6 * i, 6)));
+        decodeSixBitText(w, w.bitPos, chars, w.out + w.outPos);
         w.out[w.outPos + chars] = 0;
         w.outPos += chars + 1;
         break;
@@ -281,7 +316,15 @@ int AisMsgCodec_UnpackRows(const unsigned char* bits, int bitCount, unsigned cha
 {
     if (!bits || !out || !fmt || !fmt->field || bitCount <= 1 || outRoom <= 0)
         return 2;
-    Walk w{bits, (bitCount + 7) / 8, bitCount, out, outRoom, 0, 0, 0};
+    const int byteLength = (bitCount + 7) / 8;
+    Walk w{bits, byteLength, byteLength, bitCount, out, outRoom, 0, 0, 0};
+    uint8_t padded[kPaddedBytes];
+    if (byteLength + 8 <= kPaddedBytes) {
+        std::memcpy(padded, bits, static_cast<size_t>(byteLength));
+        std::memset(padded + byteLength, 0, 8);
+        w.bits = padded;
+        w.windowBytes = byteLength + 8;
+    }
     for (uint64_t i = 0; i < fmt->rows && w.bitPos < bitCount; ++i) {
         if (!decodeRow(w, fmt->field[i]))
             return 2;
