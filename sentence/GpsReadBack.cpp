@@ -3,15 +3,11 @@
 #include "sentence/FieldReaders.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
+#include "sentence/SentenceTalker.h"
 
 #include <cstring>
 
 namespace {
-
-bool is(const I61162_Data_Structure* sentence, const char* formatter)
-{
-    return strcmp(sentence->formatter, formatter) == 0;
-}
 
 I62_UTC_TIME timeOf(const UTC_TIME& time)
 {
@@ -25,18 +21,18 @@ void I62_ReadGPSData(I61162_Data_Structure* sentence, GPS_Data r)
     if (!sentence)
         return;
     auto& d = sentence->data;
-    if (is(sentence, "GGA")) {
+    if (I62_IsFormatter(sentence, "GGA")) {
         d.gga.utc = timeOf(r.utcTime);
         d.gga.position = I62_DEGREE{r.latitude, r.longitude};
         d.gga.quality = r.ggaQuality;
         d.gga.satellites = static_cast<uint8_t>(r.satellitesUsed);
         d.gga.separation = r.geoidSeparation;
-    } else if (is(sentence, "GLL")) {
+    } else if (I62_IsFormatter(sentence, "GLL")) {
         d.gll.position = I62_DEGREE{r.latitude, r.longitude};
         d.gll.utc = timeOf(r.utcTime);
         d.gll.status = r.status;
         d.gll.mode = r.modeIndicator;
-    } else if (is(sentence, "GBS")) {
+    } else if (I62_IsFormatter(sentence, "GBS")) {
         d.gbs.utc = timeOf(r.utcTime);
         d.gbs.latitudeError = r.gbsErrLatitude;
         d.gbs.longitudeError = r.gbsErrLongitude;
@@ -45,14 +41,14 @@ void I62_ReadGPSData(I61162_Data_Structure* sentence, GPS_Data r)
         d.gbs.missedProbability = r.gbsProbability;
         d.gbs.biasEstimate = r.gbsBias;
         d.gbs.biasDeviation = r.gbsBiasDeviation;
-    } else if (is(sentence, "GSA")) {
+    } else if (I62_IsFormatter(sentence, "GSA")) {
         d.gsa.mode = r.gsaSelectionMode;
         d.gsa.fixType = r.gsaFixMode;
         memcpy(d.gsa.satelliteIds, r.usedPrn, sizeof(d.gsa.satelliteIds));
         d.gsa.pdop = r.pdop;
         d.gsa.hdop = r.hdop;
         d.gsa.vdop = r.vdop;
-    } else if (is(sentence, "GSV")) {
+    } else if (I62_IsFormatter(sentence, "GSV")) {
         const int blocks = r.gsvCount >= 0 && r.gsvCount <= 4 ? r.gsvCount : 0;
         d.gsv.totalSentences = r.gsvTotal;
         d.gsv.sentenceNumber = r.gsvNumber;
@@ -64,7 +60,7 @@ void I62_ReadGPSData(I61162_Data_Structure* sentence, GPS_Data r)
             d.gsv.azimuths[k] = r.gsvAzimuth[k];
             d.gsv.snrs[k] = r.gsvSnr[k];
         }
-    } else if (is(sentence, "RMC")) {
+    } else if (I62_IsFormatter(sentence, "RMC")) {
         d.rmc.utc = timeOf(r.utcTime);
         d.rmc.status = r.status;
         d.rmc.position = I62_DEGREE{r.latitude, r.longitude};
@@ -73,18 +69,18 @@ void I62_ReadGPSData(I61162_Data_Structure* sentence, GPS_Data r)
         d.rmc.date = I62_DATE{static_cast<uint16_t>(r.utcDate.year), r.utcDate.month, r.utcDate.day};
         d.rmc.mode = r.modeIndicator;
         d.rmc.navStatus = r.navStatus;
-    } else if (is(sentence, "VTG")) {
+    } else if (I62_IsFormatter(sentence, "VTG")) {
         d.vtg.cogTrue = r.cogTrue;
         d.vtg.cogMagnetic = r.cogMagnetic;
         d.vtg.sogKnots = r.sogKnots;
         d.vtg.sogKmh = r.sogKmh;
         d.vtg.mode = r.modeIndicator;
-    } else if (is(sentence, "ZDA")) {
+    } else if (I62_IsFormatter(sentence, "ZDA")) {
         d.zda.utc = timeOf(r.utcTime);
         d.zda.year = r.utcDate.year;
         d.zda.month = r.utcDate.month;
         d.zda.day = r.utcDate.day;
-    } else if (is(sentence, "DTM")) {
+    } else if (I62_IsFormatter(sentence, "DTM")) {
         I62_CopyText(d.dtm.localDatum, r.localDatum);
         d.dtm.subdivision = r.datumSubdivision;
         d.dtm.latitudeOffset = r.datumLatOffset;
@@ -99,23 +95,23 @@ void I62_ReadSensorData(I61162_Data_Structure* sentence, GNSS_Data r)
     if (!sentence)
         return;
     auto& d = sentence->data;
-    if (is(sentence, "HDT")) {
+    if (I62_IsFormatter(sentence, "HDT")) {
         d.hdt.heading = r.headingTrue;
         d.hdt.reference = 'T';
-    } else if (is(sentence, "HDM")) {
+    } else if (I62_IsFormatter(sentence, "HDM")) {
         d.hdm.heading = r.headingMagnetic;
         d.hdm.reference = 'M';
-    } else if (is(sentence, "ROT")) {
+    } else if (I62_IsFormatter(sentence, "ROT")) {
         d.rot.rate = r.rateOfTurn;
         d.rot.status = r.motionStatus;
-    } else if (is(sentence, "VBW")) {
+    } else if (I62_IsFormatter(sentence, "VBW")) {
         d.vbw.waterLongitudinal = r.waterSpeedLong;
         d.vbw.waterTransverse = r.waterSpeedTrans;
         d.vbw.waterStatus = r.motionStatus;
         d.vbw.groundLongitudinal = r.groundSpeedLong;
         d.vbw.groundTransverse = r.groundSpeedTrans;
         d.vbw.groundStatus = r.groundStatus;
-    } else if (is(sentence, "GNS")) {
+    } else if (I62_IsFormatter(sentence, "GNS")) {
         d.gns.utc = I62_UTC_TIME{r.gnsTime[0], r.gnsTime[1], r.gnsTime[2], 0};
         d.gns.position = I62_DEGREE{r.gnsLatitude, r.gnsLongitude};
         d.gns.mode1 = r.gnsMode;

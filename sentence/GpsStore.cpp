@@ -5,6 +5,7 @@
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryClock.h"
+#include "sentence/SentenceTalker.h"
 
 #include <cstring>
 
@@ -26,11 +27,6 @@ int32_t gpsTalkerCode(const char* talker)
     default:
         return GPS_TALKER_OTHER;
     }
-}
-
-bool is(const I61162_Data_Structure* sentence, const char* formatter)
-{
-    return I62_FormatterKey(sentence->formatter) == I62_FormatterKey(formatter);
 }
 
 UTC_TIME utcOf(const I62_UTC_TIME& time)
@@ -281,7 +277,7 @@ void StoreSensorData(I61162_Data_Structure* sentence, GNSS_Data* record)
         return;
     record->talkerCode = gpsTalkerCode(sentence->talker);
     const SYSTEM_TIME now = GetSystemTime();
-    if (is(sentence, "GNS")) {
+    if (I62_IsFormatter(sentence, "GNS")) {
         const I62_GNS& m = sentence->data.gns;
         record->gnsTime[0] = m.utc.hour;
         record->gnsTime[1] = m.utc.minute;
@@ -296,16 +292,16 @@ void StoreSensorData(I61162_Data_Structure* sentence, GNSS_Data* record)
         record->gnsGeoidSeparation = m.separation;
         record->gnsAge = m.dgpsAge;
         record->gnsStation = m.dgpsStation;
-    } else if (is(sentence, "HDT")) {
+    } else if (I62_IsFormatter(sentence, "HDT")) {
         storeHeading(sentence->data.hdt.heading, record->headingTrue, record->headingTrueValid,
                      record->headingTrueStamp, now);
-    } else if (is(sentence, "HDM")) {
+    } else if (I62_IsFormatter(sentence, "HDM")) {
         storeHeading(sentence->data.hdm.heading, record->headingMagnetic, record->headingMagneticValid,
                      record->headingMagneticStamp, now);
-    } else if (is(sentence, "ROT")) {
+    } else if (I62_IsFormatter(sentence, "ROT")) {
         record->rateOfTurn = sentence->data.rot.rate;
         record->motionStatus = sentence->data.rot.status;
-    } else if (is(sentence, "VBW")) {
+    } else if (I62_IsFormatter(sentence, "VBW")) {
         const I62_VBW& m = sentence->data.vbw;
         record->waterSpeedLong = m.waterLongitudinal;
         record->waterSpeedTrans = m.waterTransverse;

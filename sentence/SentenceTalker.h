@@ -1,5 +1,6 @@
 #pragma once
-// Talker code of the long-range, AIS and DSC records. Internal to the library.
+// Talker code of the long-range, AIS and DSC records, and the formatter test of the stores.
+// Internal to the library.
 #include "sentence/FormatterKey.h"
 #include "sentence/SentenceRecords.h"
 #include <cstring>
