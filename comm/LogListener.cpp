@@ -198,8 +198,11 @@ void CLogListener::onReplayTimer()
             setOperation(LOG_REPLAY_PAUSE);
             return;
         }
-        const long long llQuantum = static_cast<long long>(static_cast<double>(Portal::Time::Clock()) / fSpeed);
-        const int iStep = static_cast<int>(llQuantum & 0x7fffffff);
+        const double dQuantum = static_cast<double>(Portal::Time::Clock()) / static_cast<double>(fSpeed);
+        // A tiny speed puts the quantum beyond 64 bits, where the conversion is undefined:
+        // every tick is then a step of its own.
+        const int iStep = dQuantum < 9.0e18 ? static_cast<int>(static_cast<long long>(dQuantum) & 0x7fffffff)
+                                             : (~iLastStep & 0x7fffffff);
         if (iStep == iLastStep)
             return;
         iLastStep = iStep;

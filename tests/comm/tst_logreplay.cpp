@@ -111,6 +111,7 @@ private slots:
     void binaryOversizedRecordRefused();
     void binaryTimeStamps();
     void binaryZeroSpeedPauses();
+    void binaryTinySpeedStepsEveryTick();
     void binaryWithoutReaderPauses();
     void extensionType_data();
     void extensionType();
@@ -291,6 +292,21 @@ void TestLogReplay::binaryZeroSpeedPauses()
     poListener->onReplayTimer();
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PAUSE);
     QCOMPARE(poListener->getRawDataHandle()->binDataCount(), 0);
+}
+
+void TestLogReplay::binaryTinySpeedStepsEveryTick()
+{
+    RecordReader oReader;
+    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_BINARY, "a") + record(1, COMM::RAWDATA_TYPE_BINARY, "b");
+    auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
+    poListener->setService(&oReader);
+    poListener->setNewSetting(writeFile("tiny.bin", oContent), 1, 200, 1e-30f);
+    poListener->onReplayTimer();
+    CRawDataHandle* poHandle = poListener->getRawDataHandle();
+    QCOMPARE(poHandle->binDataCount(), 1);
+    poListener->onReplayTimer();
+    QCOMPARE(poHandle->binDataCount(), 2);
+    QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PLAY);
 }
 
 void TestLogReplay::binaryWithoutReaderPauses()
