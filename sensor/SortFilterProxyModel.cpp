@@ -29,6 +29,7 @@ CSortFilterProxyModel::CSortFilterProxyModel(QObject* poParent)
     , pSortType(nullptr)
     , iSortCount(0)
     , pGrid(nullptr)
+    , iHeldColumn(-1)
 {
 }
 
@@ -40,8 +41,36 @@ void CSortFilterProxyModel::setColumnSortType(const SORT_T* poTypes, int iCount)
 
 void CSortFilterProxyModel::setSourceModel(QAbstractItemModel* poModel)
 {
+    dropKeys();
     pGrid = qobject_cast<const CStringGridModel*>(poModel);
     QSortFilterProxyModel::setSourceModel(poModel);
+}
+
+void CSortFilterProxyModel::holdKeys(int iColumn)
+{
+    dropKeys();
+    if (!pGrid || sourceModel() != pGrid || iColumn < 0 || iColumn >= pGrid->columnCount())
+        return;
+    const int iRows = pGrid->rowCount();
+    heldKeys.resize(static_cast<size_t>(iRows));
+    for (int iRow = 0; iRow < iRows; ++iRow) {
+        const QStandardItem* poItem = pGrid->item(iRow, iColumn);
+        const CGridCell* poCell =
+            poItem && poItem->type() == CGridCell::Type ? static_cast<const CGridCell*>(poItem) : nullptr;
+        SHeldKey& held = heldKeys[static_cast<size_t>(iRow)];
+        held = SHeldKey{false, 0.0, 0};
+        if (poCell) {
+            held.bKey = poCell->realKey(&held.dKey);
+            poCell->intKey(&held.llKey);
+        }
+    }
+    iHeldColumn = iColumn;
+}
+
+void CSortFilterProxyModel::dropKeys()
+{
+    heldKeys.clear();
+    iHeldColumn = -1;
 }
 
 bool CSortFilterProxyModel::compResult(const QVariant& left, const QVariant& right, SORT_T eType)
@@ -97,6 +126,15 @@ bool CSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex&
     const int iColumn = left.column();
     const bool bTyped = pSortType && iColumn >= 0 && iColumn < iSortCount;
     if (bTyped && pSortType[iColumn] != SORT_T_VARIANT) {
+        if (iColumn == iHeldColumn && left.model() == pGrid && right.model() == pGrid) {
+            const size_t uLeft = static_cast<size_t>(left.row());
+            const size_t uRight = static_cast<size_t>(right.row());
+            if (uLeft < heldKeys.size() && uRight < heldKeys.size() && heldKeys[uLeft].bKey && heldKeys[uRight].bKey) {
+                if (pSortType[iColumn] == SORT_T_INT)
+                    return heldKeys[uLeft].llKey < heldKeys[uRight].llKey;
+                return heldKeys[uLeft].dKey < heldKeys[uRight].dKey;
+            }
+        }
         bool bLess = false;
         // The grid's cells hold their keys; another source may carry them in the key role.
         const CGridCell* poLeft = pGrid && left.model() == pGrid ? pGrid->cellAt(left) : nullptr;

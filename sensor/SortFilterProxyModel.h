@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QSortFilterProxyModel>
 #include <QVariant>
 
@@ -33,6 +35,12 @@ public:
     static bool compResult(const QVariant& left, const QVariant& right, SORT_T eType);
     void setSourceModel(QAbstractItemModel* poModel) override;
 
+    // Copies the keys of one column of the grid source, which the sort then reads by row
+    // until dropKeys: for the length of one change signal over that column, while the grid
+    // stays as it is (the re-sort it causes compares each row many times).
+    void holdKeys(int iColumn);
+    void dropKeys();
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
@@ -41,4 +49,12 @@ private:
     int iSortCount;
     // The source when it is a string grid, whose cells hold their keys.
     const CStringGridModel* pGrid;
+    struct SHeldKey
+    {
+        bool bKey;
+        double dKey;
+        qlonglong llKey;
+    };
+    std::vector<SHeldKey> heldKeys;
+    int iHeldColumn;
 };

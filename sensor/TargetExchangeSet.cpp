@@ -256,15 +256,17 @@ void CTargetExchangeSet::announce(const SChangedCells& changed)
     for (int iColumn = 0; iColumn < grid.columnCount() && iColumn < TG_ITEM_COUNT; ++iColumn) {
         if (changed.iFirst[iColumn] < 0 || iRows == 0)
             continue;
-        int iFirst = changed.iFirst[iColumn];
-        int iLast = qMin(changed.iLast[iColumn], iRows - 1);
-        if (iColumn == iSortColumn) {
-            // Over every row, so that the proxy re-sorts all rows together, keeping equal keys
-            // in the order a whole-grid change gives them.
-            iFirst = 0;
-            iLast = iRows - 1;
+        const int iFirst = changed.iFirst[iColumn];
+        const int iLast = qMin(changed.iLast[iColumn], iRows - 1);
+        if (iColumn != iSortColumn) {
+            emit grid.dataChanged(grid.index(iFirst, iColumn), grid.index(iLast, iColumn));
+            continue;
         }
-        emit grid.dataChanged(grid.index(iFirst, iColumn), grid.index(iLast, iColumn));
+        // Over every row, so that the proxy re-sorts all rows together, keeping equal keys in
+        // the order a whole-grid change gives them. The grid stays as it is meanwhile.
+        proxy.holdKeys(iColumn);
+        emit grid.dataChanged(grid.index(0, iColumn), grid.index(iRows - 1, iColumn));
+        proxy.dropKeys();
     }
 }
 
