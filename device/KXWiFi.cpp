@@ -1,12 +1,15 @@
 #include "device/KXWiFi.h"
 
 #include "device/DeviceNumber.h"
+#include "device/FieldCopy.h"
 #include "device/WiFiKeyMasker.h"
 #include "foundation/SysDebug.h"
 
 #include <cstring>
 
 namespace WiFiScope {
+
+using DeviceText::copyField;
 
 namespace {
 
@@ -50,14 +53,6 @@ std::string commaPart(const std::string& strValue, int iIdx)
     }
     size_t uEnd = strValue.find(',', uStart);
     return strValue.substr(uStart, uEnd == std::string::npos ? std::string::npos : uEnd - uStart);
-}
-
-template <size_t N>
-void copyText(char (&cDst)[N], const std::string& strValue)
-{
-    size_t uLen = strValue.size() < N - 1 ? strValue.size() : N - 1;
-    std::memcpy(cDst, strValue.data(), uLen);
-    std::memset(cDst + uLen, 0, N - uLen);
 }
 
 void logTest(const char* pTag, const char* pFormat, const std::string& strText)
@@ -108,8 +103,8 @@ bool CKXWiFi::applyAnswer(int iCmd, const std::string& strValue, SWiFiData* poDa
     SAPData& ap = poData->sAp;
     switch (iCmd) {
     case WIFI_AT_SYSIPSET:
-        copyText(ap.cIp, commaPart(strValue, 0));
-        copyText(ap.cMask, commaPart(strValue, 1));
+        copyField(ap.cIp, commaPart(strValue, 0));
+        copyField(ap.cMask, commaPart(strValue, 1));
         break;
     case WIFI_AT_WLANEN:
         poData->bWlanEnable = DeviceNumber::toIntClamped(strValue.c_str()) == 1;
@@ -118,14 +113,17 @@ bool CKXWiFi::applyAnswer(int iCmd, const std::string& strValue, SWiFiData* poDa
         poData->iOpMode = DeviceNumber::toIntClamped(strValue.c_str());
         break;
     case WIFI_AT_APSSID:
-        copyText(ap.cSsid, strValue);
+        copyField(ap.cSsid, strValue);
         break;
     case WIFI_AT_SECMODE:
-        copyText(ap.cSecMode, strValue);
+        copyField(ap.cSecMode, strValue);
         break;
-    case WIFI_AT_PSK:
-        copyText(ap.cKey, commaPart(strValue, 1));
+    case WIFI_AT_PSK: {
+        // "<n>,<key>": a key may itself hold commas, so it is all after the first one.
+        const size_t uComma = strValue.find(',');
+        copyField(ap.cKey, uComma == std::string::npos ? std::string() : strValue.substr(uComma + 1));
         break;
+    }
     case WIFI_AT_APCHAN:
         ap.iChannel = DeviceNumber::toIntClamped(strValue.c_str());
         break;
@@ -133,7 +131,7 @@ bool CKXWiFi::applyAnswer(int iCmd, const std::string& strValue, SWiFiData* poDa
         ap.iTcpPort = DeviceNumber::toIntClamped(strValue.c_str());
         break;
     case WIFI_AT_VER:
-        copyText(poData->cVersion, strValue);
+        copyField(poData->cVersion, strValue);
         break;
     default:
         if (sysLog()->getEnable())

@@ -1,27 +1,19 @@
 #include "device/SensorConfig.h"
 
 #include "device/DeviceNumber.h"
+#include "device/FieldCopy.h"
 #include "sentence/FieldReaders.h"
 #include "foundation/SysDebug.h"
 
 #include <climits>
 #include <cstring>
 
+using DeviceText::copyField;
+
 namespace {
 
 const char* const kReplyHead = "$PZEK,R,CFG,";
 const int kRates[] = {115200, 57600, 38400, 19200, 14400, 9600, 4800};
-
-// Copies the text between pFrom and pTo into the field, cut to its width.
-template <size_t N>
-void copyField(char (&cField)[N], const char* pFrom, const char* pTo)
-{
-    size_t uLen = static_cast<size_t>(pTo - pFrom);
-    if (uLen > N - 1)
-        uLen = N - 1;
-    std::memcpy(cField, pFrom, uLen);
-    std::memset(cField + uLen, 0, N - uLen);
-}
 
 // The text after pKey up to pTerm, into the field. bClear: the field is emptied as
 // soon as the key is found, so that an unreadable value leaves it empty.

@@ -95,6 +95,7 @@ private slots:
     void resetCutterForgetsTail();
     void overlongTailDropped();
     void valuesCutToTheirFields();
+    void keyWithCommasReadWhole();
     void shorterSsidReplacesWhole();
     void cmdProcMessages();
     void responseParser();
@@ -272,6 +273,15 @@ void TestWiFi::valuesCutToTheirFields()
     QCOMPARE(std::strlen(oData.cVersion), sizeof(oData.cVersion) - 1);
     QCOMPARE(std::strlen(oData.sAp.cSecMode), sizeof(oData.sAp.cSecMode) - 1);
     QCOMPARE(oData.sAp.iTcpPort, 2147483647);
+}
+
+void TestWiFi::keyWithCommasReadWhole()
+{
+    CWiFiConfig oConfig;
+    feed(oConfig, {">AT+PSK\r\n+ok=2,se,cr,et\r\n"});
+    QCOMPARE(QString(oConfig.copyWiFiData().sAp.cKey), QString("se,cr,et"));
+    feed(oConfig, {">AT+PSK\r\n+ok=2\r\n"});
+    QCOMPARE(QString(oConfig.copyWiFiData().sAp.cKey), QString());
 }
 
 void TestWiFi::shorterSsidReplacesWhole()
