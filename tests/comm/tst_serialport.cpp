@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -97,10 +98,11 @@ void TestSerialPort::queuedPackagesPacedAndHeldForReply()
     oClock.start();
     QByteArray oReceived;
     QList<qint64> lstArrivals;
-    auto pump = [&](int iMs) {
+    // Runs the event loop and collects what arrives, for iMs or until fnDone says stop.
+    auto pump = [&](int iMs, const std::function<bool()>& fnDone) {
         QElapsedTimer oFor;
         oFor.start();
-        while (oFor.elapsed() < iMs) {
+        while (oFor.elapsed() < iMs && !fnDone()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const QByteArray oData = oPty.read(5);
             if (!oData.isEmpty()) {
@@ -109,14 +111,15 @@ void TestSerialPort::queuedPackagesPacedAndHeldForReply()
             }
         }
     };
-    pump(600);
-    // Only the first package left; the second waits for the reply keyword.
+    pump(3000, [&]() { return !oReceived.isEmpty(); });
+    // Only the first package leaves; the second waits for the reply keyword.
+    pump(500, []() { return false; });
     QCOMPARE(oReceived, QByteArray("AT+VER\n"));
     const qint64 llFirst = lstArrivals.value(0);
 
     QVERIFY(oPty.write("[WIFI] +ok=2.1\r\n"));
     const qint64 llReply = oClock.elapsed();
-    pump(800);
+    pump(3000, [&]() { return lstArrivals.size() >= 3; });
     QCOMPARE(oReceived, QByteArray("AT+VER\n$P,2\r\n$P,3\r\n"));
     QCOMPARE(lstArrivals.size(), 3);
     QVERIFY(lstArrivals.at(1) >= llReply);
