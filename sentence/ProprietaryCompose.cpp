@@ -11,11 +11,9 @@ using namespace I62Compose;
 
 namespace {
 
-constexpr long long kBlankMmsi = 999999999;
-
 Text mmsi(int64_t value)
 {
-    return numberUnless(value >= kBlankMmsi, value, "%09lld");
+    return numberUnless(value >= I62_BLANK_MMSI, value, "%09lld");
 }
 
 }  // namespace

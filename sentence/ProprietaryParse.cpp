@@ -8,8 +8,6 @@ using I62Field::Reader;
 
 namespace {
 
-constexpr int64_t kBlankMmsi = 999999999;
-
 // A hexadecimal byte of at most two digits: blank gives `blank`, a longer field leaves the
 // value unchanged, an invalid digit fails.
 bool readHexByte(Reader& r, uint8_t& value, bool& given, bool isLast)
@@ -37,8 +35,8 @@ bool I62_FMT_PMID(char* line, I61162_Data_Structure* sentence)
     if (!I62_CalFieldDelimiter(line, 2))
         return false;
     Reader r(line);
-    r.longValue(sentence->data.mid.mmsi, kBlankMmsi);
-    r.longValue(sentence->data.mid.mmsi2, kBlankMmsi, true);
+    r.longValue(sentence->data.mid.mmsi, I62_BLANK_MMSI);
+    r.longValue(sentence->data.mid.mmsi2, I62_BLANK_MMSI, true);
     return r.ok();
 }
 
@@ -48,7 +46,7 @@ bool I62_FMT_PBDY(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_BDY& m = sentence->data.bdy;
     Reader r(line);
-    r.longValue(m.mmsi, kBlankMmsi);
+    r.longValue(m.mmsi, I62_BLANK_MMSI);
     r.textOrEmpty(m.text1);
     r.textOrEmpty(m.text2);
     r.code(m.flag1, 9);
@@ -77,9 +75,9 @@ bool I62_FMT_PFRQ(char* line, I61162_Data_Structure* sentence)
         return false;
     I62_FRQ& m = sentence->data.frq;
     Reader r(line);
-    r.longValue(m.frequency1, kBlankMmsi);
+    r.longValue(m.frequency1, I62_BLANK_MMSI);
     r.code(m.code1, 128);
-    r.longValue(m.frequency2, kBlankMmsi);
+    r.longValue(m.frequency2, I62_BLANK_MMSI);
     r.code(m.code2, 128, true);
     return r.ok();
 }

@@ -5,12 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr int64_t kBlankMmsi = 999999999;
-
-}  // namespace
-
 void StoreProprietaryData(I61162_Data_Structure* sentence, PRI_DATA* record)
 {
     if (!sentence || !record)
@@ -19,9 +13,9 @@ void StoreProprietaryData(I61162_Data_Structure* sentence, PRI_DATA* record)
     const auto& d = sentence->data;
     if (I62_IsFormatter(sentence, "MID")) {
         r.midMmsi1 = d.mid.mmsi;
-        r.midMmsi1Valid = d.mid.mmsi < kBlankMmsi;
+        r.midMmsi1Valid = d.mid.mmsi < I62_BLANK_MMSI;
         r.midMmsi2 = d.mid.mmsi2;
-        r.midMmsi2Valid = d.mid.mmsi2 < kBlankMmsi;
+        r.midMmsi2Valid = d.mid.mmsi2 < I62_BLANK_MMSI;
         r.command = sentence->command;
     } else if (I62_IsFormatter(sentence, "BDY")) {
         r.bdyMmsi = d.bdy.mmsi;
@@ -29,7 +23,7 @@ void StoreProprietaryData(I61162_Data_Structure* sentence, PRI_DATA* record)
         I62_CopyText(r.bdyText2, d.bdy.text2);
         r.bdyFlag1 = d.bdy.flag1;
         r.bdyFlag2 = d.bdy.flag2;
-        r.bdyValid = d.bdy.flag2 == 1 || d.bdy.mmsi < kBlankMmsi;
+        r.bdyValid = d.bdy.flag2 == 1 || d.bdy.mmsi < I62_BLANK_MMSI;
     } else if (I62_IsFormatter(sentence, "TST")) {
         r.tstValue1 = d.tst.value1;
         r.tstValue1Valid = d.tst.value1 <= 99998;
@@ -45,7 +39,7 @@ void StoreProprietaryData(I61162_Data_Structure* sentence, PRI_DATA* record)
         r.frqCode1 = d.frq.code1;
         r.frqCode2 = d.frq.code2;
         r.frqSet1Valid = d.frq.code1 <= 10 && d.frq.frequency1 <= 999999998;
-        r.frqSet2Valid = d.frq.code2 <= 10 && d.frq.frequency2 < kBlankMmsi;
+        r.frqSet2Valid = d.frq.code2 <= 10 && d.frq.frequency2 < I62_BLANK_MMSI;
     } else if (I62_IsFormatter(sentence, "BTH")) {
         bool valid = true;
         for (int i = 0; i < 6; ++i) {

@@ -6,10 +6,11 @@
 struct I61162_Data_Structure;
 
 constexpr int64_t I62_BLANK_LONG = INT_MIN;  // blank DBG value and MRK position
+constexpr int64_t I62_BLANK_MMSI = 999999999;  // blank MMSI, and blank FRQ frequency
 
 struct I62_MID {
-    int64_t mmsi;   // 999999999 when blank
-    int64_t mmsi2;  // 999999999 when blank
+    int64_t mmsi;   // I62_BLANK_MMSI when blank
+    int64_t mmsi2;  // I62_BLANK_MMSI when blank
 };
 
 struct I62_BDY {
