@@ -3,6 +3,7 @@
 #include "sentence/I62Records.h"
 
 #include <cstring>
+#include <initializer_list>
 
 using I62Field::Reader;
 
@@ -188,12 +189,9 @@ bool I62_FMT_GSV(char* line, I61162_Data_Structure* sentence)
 
 bool RMC_ParseProc(char* line, I61162_Data_Structure* sentence)
 {
-    if (I62_CalFieldDelimiter(line, 13))
-        return I62_FMT_RMC_Add_NavStatus(line, sentence);
-    if (I62_CalFieldDelimiter(line, 12))
-        return I62_FMT_RMC(line, sentence);
-    if (I62_CalFieldDelimiter(line, 11))
-        return I62_FMT_RMC_Lack_ModeIndicator(line, sentence);
+    for (const int commas : {13, 12, 11})
+        if (I62_CalFieldDelimiter(line, commas))
+            return readRmc(line, sentence, commas);
     return false;
 }
 
@@ -297,10 +295,9 @@ bool I62_FMT_DTM(char* line, I61162_Data_Structure* sentence)
 
 bool GNS_ParseProc(char* line, I61162_Data_Structure* sentence)
 {
-    if (I62_CalFieldDelimiter(line, 13))
-        return I62_FMT_GNS_Add_NavStatus(line, sentence);
-    if (I62_CalFieldDelimiter(line, 12))
-        return I62_FMT_GNS(line, sentence);
+    for (const int commas : {13, 12})
+        if (I62_CalFieldDelimiter(line, commas))
+            return readGns(line, sentence, commas == 13);
     return false;
 }
 
