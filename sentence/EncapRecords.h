@@ -52,11 +52,11 @@ struct I62_SENTENCE_QUEUE {
 extern I62_SENTENCE_QUEUE I62SentenceQueue;  // composed own VDO sentences
 
 void I62_EncapSenten_Init();
-// 0 nothing completed, 1 fragment kept (message incomplete) or refused,
-// 2 a VDM or VDO message is complete and was copied into `completed`.
+// 0 nothing completed (also an ABM or BBM fragment refused), 1 fragment kept (message
+// incomplete), 2 a VDM or VDO message is complete and was copied into `completed`,
+// I62_ENCAP_REFUSED a VDM or VDO fragment refused.
 int I62_AppendEncapSentence(I61162_Data_Structure* sentence, Encapsulation_Sentence_Structure* completed);
-// Result of I62_AppendEncapSentence for a VDM/VDO fragment that the assembly refused; the
-// caller treats it like a kept fragment (nothing decoded or counted).
+// The caller treats a refused VDM/VDO fragment like a kept one (nothing decoded or counted).
 constexpr int I62_ENCAP_REFUSED = 3;
 Encapsulation_Sentence_Structure* I62_EncapSenten_Update(Encapsulation_Sentence_Structure* fragment);
 bool I62_EncapSenten_CheckProcess();
