@@ -256,6 +256,20 @@ private slots:
         QCOMPARE(parse(encap("VDM", 2, 2, "7", "B", kMsg5Part2, 2), &s), 4);
     }
 
+    void strayFragmentClearsOnlyItsOwnSlot()
+    {
+        I61162_Data_Structure s;
+        prepareTable();
+        QCOMPARE(parse(encap("VDM", 2, 1, "1", "A", kMsg5Part1, 0), &s), 4);
+        // A second part of another sequential id with nothing in progress: refused.
+        QCOMPARE(parse(encap("VDM", 2, 2, "2", "A", kMsg5Part2, 2), &s), 4);
+        QCOMPARE(int(ShipData[1].mmsi), 0);
+        // The message in progress on id 1 is untouched and completes.
+        prepareTable();
+        QCOMPARE(parse(encap("VDM", 2, 2, "1", "A", kMsg5Part2, 2), &s), 0);
+        QCOMPARE(int(ShipData[1].mmsi), 369190000);
+    }
+
     void payloadBoundedTo175()
     {
         I61162_Data_Structure s;
