@@ -19,9 +19,12 @@ char gScratch[kMaxFields][kScratchField];
 // The fields of one sentence, numbered from 1.
 class Fields {
 public:
+    // Both forms first require the line to hold exactly `count` commas.
     // Token form: the pattern of the other parsers.
     bool readTokens(char* line, int count)
     {
+        if (!I62_CalFieldDelimiter(line, count))
+            return false;
         Reader r(line);
         for (int i = 1; i <= count; ++i)
             m_field[i] = r.field(i == count);
@@ -33,7 +36,7 @@ public:
     // last field ending at '*' and followed by the checksum text.
     bool scan(const char* line, int count)
     {
-        if (count + 1 > kMaxFields || strlen(line) < 7)
+        if (!I62_CalFieldDelimiter(line, count) || count + 1 > kMaxFields || strlen(line) < 7)
             return false;
         int separators = 0;
         size_t length = 0;
@@ -143,7 +146,7 @@ bool Convert_Dim_Ref_Str_To_Val(ATON_REF_POINT_DIMENSION* dimension, char* text)
 bool ATON_FMT_AAR(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 13) || !f.readTokens(line, 13))
+    if (!f.readTokens(line, 13))
         return false;
     I62_AAR& m = sentence->data.aar;
     numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6,
@@ -154,7 +157,7 @@ bool ATON_FMT_AAR(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_ACE(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 9) || !f.readTokens(line, 9))
+    if (!f.readTokens(line, 9))
         return false;
     I62_ACE& m = sentence->data.ace;
     number(f, 1, m.mmsi, m.present);
@@ -179,7 +182,7 @@ bool ATON_FMT_ACE(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_ACF(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 15) || !f.scan(line, 15))
+    if (!f.scan(line, 15))
         return false;
     I62_ACF& m = sentence->data.acf;
     m.present = 0;
@@ -219,7 +222,7 @@ bool ATON_FMT_ACF(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_AFB(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 8) || !f.readTokens(line, 8))
+    if (!f.readTokens(line, 8))
         return false;
     I62_AFB& m = sentence->data.afb;
     numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6, m.value7);
@@ -229,7 +232,7 @@ bool ATON_FMT_AFB(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_AFC(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 2) || !f.readTokens(line, 2))
+    if (!f.readTokens(line, 2))
         return false;
     I62_AFC& m = sentence->data.afc;
     number(f, 1, m.mmsi, m.present);
@@ -240,7 +243,7 @@ bool ATON_FMT_AFC(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_AID(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 5) || !f.readTokens(line, 5))
+    if (!f.readTokens(line, 5))
         return false;
     I62_AID& m = sentence->data.aid;
     numbers(f, 1, m.present, m.mmsi, m.value2, m.value3);
@@ -251,7 +254,7 @@ bool ATON_FMT_AID(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_AKE(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 4) || !f.scan(line, 4))
+    if (!f.scan(line, 4))
         return false;
     I62_AKE& m = sentence->data.ake;
     m.present = 0;
@@ -265,7 +268,7 @@ bool ATON_FMT_AKE(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_ARW(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 7) || !f.readTokens(line, 7))
+    if (!f.readTokens(line, 7))
         return false;
     I62_ARW& m = sentence->data.arw;
     numbers(f, 1, m.present, m.mmsi, m.value2, m.value3, m.value4, m.value5, m.value6);
@@ -275,7 +278,7 @@ bool ATON_FMT_ARW(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_MCR(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 3) || !f.scan(line, 3))
+    if (!f.scan(line, 3))
         return false;
     I62_MCR& m = sentence->data.mcr;
     m.present = 0;
@@ -288,7 +291,7 @@ bool ATON_FMT_MCR(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_MPR(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 8) || !f.scan(line, 8))
+    if (!f.scan(line, 8))
         return false;
     I62_MPR& m = sentence->data.mpr;
     m.present = 0;
@@ -302,7 +305,7 @@ bool ATON_FMT_MPR(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_TSP(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 13) || !f.scan(line, 13))
+    if (!f.scan(line, 13))
         return false;
     I62_TSP& m = sentence->data.tsp;
     m.present = 0;
@@ -321,7 +324,7 @@ bool ATON_FMT_TSP(char* line, I61162_Data_Structure* sentence)
 bool ATON_FMT_VER(char* line, I61162_Data_Structure* sentence)
 {
     Fields f;
-    if (!I62_CalFieldDelimiter(line, 10) || !f.scan(line, 10))
+    if (!f.scan(line, 10))
         return false;
     I62_VER& m = sentence->data.ver;
     m.present = 0;
