@@ -42,6 +42,9 @@ float decodeRot(uint32_t raw)
 // A zero-padded copy of the message, so that every field inside it is read by one load.
 constexpr int kPaddedBytes = AIS_RAW_MAX_BITS / 8 + 8;
 
+// Every step of the walk is inlined into the row loop, so the walk's address is never taken:
+// it stays in registers, and the stores of the members (through a byte pointer, which may
+// alias anything whose address escaped) do not force it back to memory after each field.
 struct Walk {
     const uint8_t* bits;
     int byteLength;
@@ -56,7 +59,7 @@ struct Walk {
 };
 
 template <typename T>
-bool put(Walk& w, T value)
+[[gnu::always_inline]] inline bool put(Walk& w, T value)
 {
     if (w.outPos + static_cast<int>(sizeof(T)) > w.outRoom)
         return false;
@@ -65,12 +68,12 @@ bool put(Walk& w, T value)
     return true;
 }
 
-bool windowFits(const Walk& w, unsigned pos)
+[[gnu::always_inline]] inline bool windowFits(const Walk& w, unsigned pos)
 {
     return (pos >> 3) + 8u <= static_cast<unsigned>(w.windowBytes);
 }
 
-uint32_t pick(const Walk& w, int pos, int width)
+[[gnu::always_inline]] inline uint32_t pick(const Walk& w, int pos, int width)
 {
     const unsigned upos = static_cast<unsigned>(pos);
     const unsigned uwidth = static_cast<unsigned>(width) - 1u;
@@ -79,30 +82,32 @@ uint32_t pick(const Walk& w, int pos, int width)
     return AisBitsPick(w.bits, w.byteLength, pos, width);
 }
 
-// `chars` six-bit characters from `pos` on into `to`; eight at a time from one 64-bit window
-// (at least 57 of its bits lie after the start), the rest one by one.
-void decodeSixBitText(const Walk& w, int pos, int chars, uint8_t* to)
+// `chars` six-bit characters from `pos` on into `to`: up to eight from each 64-bit window (at
+// least 57 of its bits lie after its start); one by one where no window fits.
+[[gnu::always_inline]] inline void decodeSixBitText(const Walk& w, int pos, int chars, uint8_t* to)
 {
     int i = 0;
-    for (; i + 8 <= chars; i += 8) {
+    while (i < chars) {
         const unsigned at = static_cast<unsigned>(pos + 6 * i);
         if (pos < 0 || !windowFits(w, at))
             break;
         const uint64_t window = AisBitsWindowAt(w.bits, at);
-        for (int k = 0; k < 8; ++k)
+        const int n = chars - i < 8 ? chars - i : 8;
+        for (int k = 0; k < n; ++k)
             to[i + k] = static_cast<uint8_t>(sixBitChar(static_cast<uint32_t>(window >> (58 - 6 * k)) & 0x3Fu));
+        i += n;
     }
     for (; i < chars; ++i)
         to[i] = static_cast<uint8_t>(sixBitChar(pick(w, pos + 6 * i, 6)));
 }
 
 // End of the data a to-end row may take: the message end less the bits the row keeps back.
-int endOfRest(const Walk& w, const AIS_message_field& row)
+[[gnu::always_inline]] inline int endOfRest(const Walk& w, const AIS_message_field& row)
 {
     return row.width < 0 ? w.bitCount + row.width : w.bitCount;
 }
 
-bool decodeTextToEnd(Walk& w, const AIS_message_field& row)
+[[gnu::always_inline]] inline bool decodeTextToEnd(Walk& w, const AIS_message_field& row)
 {
     const int bitsLeft = endOfRest(w, row) - w.bitPos;
     const int chars = bitsLeft > 0 ? bitsLeft / 6 : 0;
@@ -117,7 +122,7 @@ bool decodeTextToEnd(Walk& w, const AIS_message_field& row)
     return true;
 }
 
-bool decodeBinaryToEnd(Walk& w, const AIS_message_field& row)
+[[gnu::always_inline]] inline bool decodeBinaryToEnd(Walk& w, const AIS_message_field& row)
 {
     int bitsLeft = endOfRest(w, row) - w.bitPos;
     if (bitsLeft < 0)
@@ -139,7 +144,7 @@ bool decodeBinaryToEnd(Walk& w, const AIS_message_field& row)
     return true;
 }
 
-bool decodeRoutePoints(Walk& w, const AIS_message_field& row)
+[[gnu::always_inline]] inline bool decodeRoutePoints(Walk& w, const AIS_message_field& row)
 {
     if (w.outPos + AIS_ROUTE_POINTS_ROOM > w.outRoom)
         return false;
@@ -160,7 +165,7 @@ bool decodeRoutePoints(Walk& w, const AIS_message_field& row)
     return true;
 }
 
-bool decodeAreaPoints(Walk& w)
+[[gnu::always_inline]] inline bool decodeAreaPoints(Walk& w)
 {
     if (w.outPos + AIS_AREA_POINTS_ROOM > w.outRoom)
         return false;
@@ -172,7 +177,6 @@ bool decodeAreaPoints(Walk& w)
     return true;
 }
 
-// Inlined into the row loop: the walk's state stays in registers across rows.
 [[gnu::always_inline]] inline bool decodeRow(Walk& w, const AIS_message_field& row)
 {
     const int width = row.width;
@@ -325,8 +329,10 @@ int AisMsgCodec_UnpackRows(const unsigned char* bits, int bitCount, unsigned cha
         w.bits = padded;
         w.windowBytes = byteLength + 8;
     }
-    for (uint64_t i = 0; i < fmt->rows && w.bitPos < bitCount; ++i) {
-        if (!decodeRow(w, fmt->field[i]))
+    const uint64_t rows = fmt->rows;
+    const AIS_message_field* const field = fmt->field;
+    for (uint64_t i = 0; i < rows && w.bitPos < bitCount; ++i) {
+        if (!decodeRow(w, field[i]))
             return 2;
     }
     if (byteCount)
