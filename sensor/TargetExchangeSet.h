@@ -53,7 +53,8 @@ public:
 
 private:
     // The values a row's texts were last made from: a cell is formatted again only when its
-    // value changed, which keeps the per-tick update cheap.
+    // value changed (and, for the cells with a rounding step, left its step), which keeps the
+    // per-tick update cheap.
     struct SRowSource
     {
         unsigned int uId;
@@ -100,6 +101,7 @@ private:
     void removeAllRows();
     // Rows are keyed by the store's map key, so that the merge walks both maps in step.
     void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
+    // The text and key of a cell, from the column's cache when the value has a step.
     SCellText textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
                      const SRowSource& source, time_t tNow);
     static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
