@@ -178,21 +178,6 @@ private slots:
         QCOMPARE(Parser(buffer.get(), &sentence), result);
     }
 
-    // The device hands over lines of up to 199 characters in a buffer of 201 bytes: a line
-    // that long is refused before "*FF" could be appended, and the buffer is left as it was.
-    void longestDeviceLineIsRefusedUntouched()
-    {
-        const std::string line = "$GPGGA," + std::string(199 - 9, '1') + "\r\n";
-        QCOMPARE(int(line.size()), 199);
-        std::unique_ptr<char[]> buffer(new char[201]);
-        memcpy(buffer.get(), line.c_str(), line.size() + 1);
-        buffer[200] = 0x5A;
-        I61162_Data_Structure sentence;
-        QCOMPARE(Parser(buffer.get(), &sentence), int(I62_PARSE_FORMAT_ERROR));
-        QCOMPARE(std::string(buffer.get()), line);
-        QCOMPARE(int(buffer[200]), 0x5A);
-    }
-
     void parserClearsTheRecord()
     {
         I61162_Data_Structure sentence;

@@ -399,8 +399,12 @@ private slots:
         line[198] = '\n';
         std::unique_ptr<char[]> buffer(new char[201]);
         memcpy(buffer.get(), line.c_str(), 200);
+        buffer[200] = 0x5A;
         I61162_Data_Structure s;
         QCOMPARE(Parser(buffer.get(), &s), 8);
+        // Refused before anything is appended: the caller's line is left as it was.
+        QCOMPARE(std::string(buffer.get()), line);
+        QCOMPARE(int(buffer[200]), 0x5A);
     }
 };
 
