@@ -100,7 +100,14 @@ bool CKeyMaskStream::mayHoldKey(const std::string& strTail)
 
 std::string CKeyMaskStream::maskChunk(const std::string& strChunk)
 {
-    const std::string strText = strHeld + strChunk;
+    size_t uFrom = 0;
+    if (bHideToLineEnd) {
+        uFrom = strChunk.find_first_of("\r\n");
+        if (uFrom == std::string::npos)
+            return std::string();
+        bHideToLineEnd = false;
+    }
+    const std::string strText = strHeld + strChunk.substr(uFrom);
     strHeld.clear();
     std::string strOut;
     size_t uStart = 0;
@@ -122,9 +129,11 @@ std::string CKeyMaskStream::maskChunk(const std::string& strChunk)
     const std::string strTail = strText.substr(uStart);
     if (strTail.empty())
         return strOut;
-    if (mayHoldKey(strTail) && strTail.size() <= kMaxHeld) {
+    const bool bMayHoldKey = mayHoldKey(strTail);
+    if (bMayHoldKey && strTail.size() <= kMaxHeld) {
         strHeld = strTail;
     } else {
+        bHideToLineEnd = bMayHoldKey;
         strOut += CWiFiKeyMasker::maskLine(strTail, bPskEcho);
         if (strShownHead.size() < 16)
             strShownHead += strTail.substr(0, 16);
@@ -135,6 +144,7 @@ std::string CKeyMaskStream::maskChunk(const std::string& strChunk)
 void CKeyMaskStream::reset()
 {
     strHeld.clear();
+    bHideToLineEnd = false;
     strShownHead.clear();
     bPskEcho = false;
 }

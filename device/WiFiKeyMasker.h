@@ -33,8 +33,9 @@ private:
 
 // Masks a stream of text chunks cut anywhere (the raw text of the line-mode log). Whole
 // lines are masked as they come; an unterminated tail that could hold or begin a key is
-// held back until its line ends (or until it grows past kMaxHeld), any other tail is shown
-// at once. One instance per stream; not thread-safe.
+// held back until its line ends (or until it grows past kMaxHeld; then the rest of that
+// line is hidden), any other tail is shown at once. One instance per stream; not
+// thread-safe.
 class CKeyMaskStream
 {
 public:
@@ -47,6 +48,9 @@ private:
     static bool mayHoldKey(const std::string& strTail);
 
     std::string strHeld;      // tail kept back: it may hold or begin a key
+    // An over-long tail that may hold or begin a key was shown: the rest of its line,
+    // which may continue the key, is not shown.
+    bool bHideToLineEnd = false;
     std::string strShownHead; // start of the current line already shown (for the echo test)
     bool bPskEcho = false;
 };

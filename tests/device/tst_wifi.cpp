@@ -105,6 +105,7 @@ private slots:
     void masker();
     void maskStreamInEveryChunking_data();
     void maskStreamInEveryChunking();
+    void maskStreamOverlongLine();
     void findCommandOrder();
     void queryDataReady();
 };
@@ -431,6 +432,24 @@ void TestWiFi::maskStreamInEveryChunking()
             strOut += strPart;
         }
         QCOMPARE(QString::fromStdString(strOut), QString::fromStdString(strExpected));
+    }
+}
+
+void TestWiFi::maskStreamOverlongLine()
+{
+    // A line too long to be held back whole, with the key at its end, cut anywhere.
+    const std::string strText = std::string(CKeyMaskStream::kMaxHeld + 40, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
+    for (size_t u = 1; u < strText.size(); ++u) {
+        CKeyMaskStream oStream;
+        std::string strOut;
+        for (const std::string& strChunk : {strText.substr(0, u), strText.substr(u)}) {
+            const std::string strPart = oStream.maskChunk(strChunk);
+            QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
+                     qPrintable(QString("split at %1: %2").arg(u).arg(QString::fromStdString(strPart))));
+            strOut += strPart;
+        }
+        QVERIFY2(strOut.size() >= 6 && strOut.compare(strOut.size() - 6, 6, "next\r\n") == 0,
+                 qPrintable(QString("split at %1").arg(u)));
     }
 }
 
