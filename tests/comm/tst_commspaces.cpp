@@ -204,6 +204,8 @@ private slots:
 
 private:
     void connectCounters(TestSpaces& oSpaces);
+    // Starts the worker and stores a device link on the port, as a connect from the window does.
+    void startWithDevice(TestSpaces& oSpaces, const QString& strPort);
     SignalCount oReady;
     SignalCount oSaved;
     SignalCount oDeleted;
@@ -230,6 +232,15 @@ void TestCommSpaces::connectCounters(TestSpaces& oSpaces)
     connect(&oSpaces, &CCommSpaces::signalCommConntReady, this, [this]() { ++oReady.iCount; });
     connect(&oSpaces, &CCommSpaces::signalCommDataSaved, this, [this]() { ++oSaved.iCount; });
     connect(&oSpaces, &CCommSpaces::signalCommDataDeleted, this, [this]() { ++oDeleted.iCount; });
+}
+
+void TestCommSpaces::startWithDevice(TestSpaces& oSpaces, const QString& strPort)
+{
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    COMM::SCommConntProfile oProfile = serialProfile(strPort);
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
 }
 
 void TestCommSpaces::commIniRange_data()
@@ -395,11 +406,9 @@ void TestCommSpaces::guiSendsWhileWorkerReceives()
     // receives under the link's mutex: no deadlock, nothing lost.
     PtyPair oPty;
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
-    QVERIFY(oSpaces.saveComm(oProfile));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, oPty.slaveName());
+    if (QTest::currentTestFailed())
+        return;
 
     const int iPackages = 15;
     QByteArray oReceived;
@@ -421,11 +430,9 @@ void TestCommSpaces::guiSendsWhileWorkerReceives()
 void TestCommSpaces::portThatNeverOpensReleasedAfterThreeTicks()
 {
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfile = serialProfile("/dev/portal-no-such-port");
-    QVERIFY(oSpaces.saveComm(oProfile));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, "/dev/portal-no-such-port");
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!oSpaces.deviceConnected());
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 1, 7000);
     // The release hook runs just before the link leaves the list.
@@ -440,11 +447,9 @@ void TestCommSpaces::repairAndDisconnectTogether()
 {
     PtyPair oPty;
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
-    QVERIFY(oSpaces.saveComm(oProfile));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, oPty.slaveName());
+    if (QTest::currentTestFailed())
+        return;
 
     COMM::CSerialPort* poOld = oSpaces.device();
     QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::DeviceNotFoundError); },
@@ -461,11 +466,9 @@ void TestCommSpaces::disconnectAfterRepairReleasesNewLink()
 {
     PtyPair oPty;
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
-    QVERIFY(oSpaces.saveComm(oProfile));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, oPty.slaveName());
+    if (QTest::currentTestFailed())
+        return;
 
     COMM::CSerialPort* poOld = oSpaces.device();
     QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::ResourceError); }, Qt::QueuedConnection);
@@ -485,11 +488,9 @@ void TestCommSpaces::withdrawalsNeverCancelARepair()
     // link: the re-creation is the worker's and must neither be lost nor freed under it.
     PtyPair oPty;
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
-    QVERIFY(oSpaces.saveComm(oProfile));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, oPty.slaveName());
+    if (QTest::currentTestFailed())
+        return;
 
     COMM::CSerialPort* poOld = oSpaces.device();
     QMetaObject::invokeMethod(poOld, [poOld]() { poOld->onError(QSerialPort::ResourceError); }, Qt::QueuedConnection);
@@ -512,11 +513,9 @@ void TestCommSpaces::releaseRunsBeforeConnectInOneTick()
     PtyPair oFirst;
     PtyPair oSecond;
     TestSpaces oSpaces;
-    connectCounters(oSpaces);
-    QVERIFY(oSpaces.initCommSpaceTh());
-    COMM::SCommConntProfile oProfileA = serialProfile(oFirst.slaveName());
-    QVERIFY(oSpaces.saveComm(oProfileA));
-    QTRY_COMPARE_WITH_TIMEOUT(oSaved.iCount, 1, 2500);
+    startWithDevice(oSpaces, oFirst.slaveName());
+    if (QTest::currentTestFailed())
+        return;
 
     COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
     QVERIFY(oSpaces.releaseDeviceComm());
