@@ -167,9 +167,10 @@ int decompose(char* line, I61162_Data_Structure* sentence, bool* checksumAppende
     if (!parseLine)
         return I62_PARSE_FORMAT_ERROR;
     const ParseFunction parse = parserOf(sentence->formatter);
-    if (!parse || !parse(parseLine, sentence))
-        return I62_PARSE_FORMAT_ERROR;
-    return I62_PARSE_OK;
+    const bool parsed = parse && parse(parseLine, sentence);
+    // The tokenizer's cursor points into the work copy, which ends here.
+    StrTokenPtr = nullptr;
+    return parsed ? I62_PARSE_OK : I62_PARSE_FORMAT_ERROR;
 }
 
 }  // namespace

@@ -178,6 +178,17 @@ private slots:
         QCOMPARE(Parser(buffer.get(), &sentence), result);
     }
 
+    // The parsers tokenize the library's own copy of the line; after Parser the cursor must not
+    // be left pointing into it.
+    void tokenizerCursorDoesNotOutliveTheLine()
+    {
+        QCOMPARE(parse(withChecksum("$HEHDT,1.0,T")), 0);
+        QVERIFY(StrTokenPtr == nullptr);
+        QVERIFY(StrToken(nullptr, ",") == nullptr);
+        QCOMPARE(parse(withChecksum("$GPGGA,1,2")), 8);
+        QVERIFY(StrTokenPtr == nullptr);
+    }
+
     void parserClearsTheRecord()
     {
         I61162_Data_Structure sentence;
