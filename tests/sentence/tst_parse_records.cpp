@@ -242,6 +242,58 @@ private slots:
         QCOMPARE(EXTDSCData.expansion, 'E');
     }
 
+    // Each long-range sentence read back from the record composes to the same text as the
+    // parsed one. The record keeps the time without hundredths and the LRI corners and LR2
+    // position in single precision, so the rows use times of whole seconds and positions that
+    // single precision keeps to four decimals of a minute.
+    void longRangeReadBackComposesTheSame_data()
+    {
+        using ComposeFunction = bool (*)(char*, I61162_Data_Structure*);
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<quintptr>("parser");
+        QTest::addColumn<quintptr>("composer");
+        QTest::addColumn<QString>("composedAs");  // empty: the body itself
+        auto row = [](const char* name, const char* body, bool (*parser)(char*, I61162_Data_Structure*),
+                      ComposeFunction composer, const char* composedAs = "") {
+            QTest::newRow(name) << QString(body) << quintptr(parser) << quintptr(composer) << QString(composedAs);
+        };
+        row("LRI", "$AILRI,3,V,123456789,987654321,4807.5000,N,01131.2500,W,4700.0000,S,01000.0000,E",
+            AIS_FMT_LRI, AIS_FMT_LRI_Compose);
+        row("LRF", "$AILRF,3,123456789,NAME,ABC,2", AIS_FMT_LRF, AIS_FMT_LRF_Compose);
+        row("LR1", "$AILR1,3,123456789,987654321,SHIP,CALL,9876543", AIS_FMT_LR1, AIS_FMT_LR1_Compose);
+        row("LR2", "$AILR2,3,123456789,23031994,123519.00,4807.5000,N,01131.2500,W,45.0,T,12.5,N", AIS_FMT_LR2,
+            AIS_FMT_LR2_Compose);
+        row("LR3", "$AILR3,3,123456789,DEST,23031994,123519.00,1.5,2,3,4,5,6", AIS_FMT_LR3, AIS_FMT_LR3_Compose,
+            "$AILR3,3,123456789,DEST,23031994,123519.00,1.500000,2.000000,3.000000,4.000000,5.000000,6.000000");
+    }
+
+    void longRangeReadBackComposesTheSame()
+    {
+        using ComposeFunction = bool (*)(char*, I61162_Data_Structure*);
+        QFETCH(QString, body);
+        QFETCH(quintptr, parser);
+        QFETCH(quintptr, composer);
+        QFETCH(QString, composedAs);
+        const std::string text = body.toStdString();
+        I61162_Data_Structure parsed{};
+        I62_CopyText(parsed.talker, text.substr(1, 2).c_str());
+        I62_CopyText(parsed.formatter, text.substr(3, 3).c_str());
+        QVERIFY(callParser(reinterpret_cast<bool (*)(char*, I61162_Data_Structure*)>(parser), text, &parsed));
+        StoreLRngData(&parsed, &EXTLRngData);
+
+        I61162_Data_Structure back{};
+        I62_CopyText(back.talker, parsed.talker);
+        I62_CopyText(back.formatter, parsed.formatter);
+        I62_ReadLRngData(&back, EXTLRngData);
+        const ComposeFunction compose = reinterpret_cast<ComposeFunction>(composer);
+        char fromParsed[I62_COMPOSE_BUFFER] = {};
+        char fromRecord[I62_COMPOSE_BUFFER] = {};
+        QVERIFY(compose(fromParsed, &parsed));
+        QVERIFY(compose(fromRecord, &back));
+        QCOMPARE(QString(fromRecord), QString(fromParsed));
+        QCOMPARE(QString(fromParsed), composedAs.isEmpty() ? body : composedAs);
+    }
+
     void atonStoreAndReadBack()
     {
         I61162_Data_Structure s;
