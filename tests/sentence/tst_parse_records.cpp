@@ -307,42 +307,76 @@ private slots:
         QCOMPARE(int(back.data.aid.present), 0x1F);
     }
 
-    // Each AtoN sentence read back from the record composes to the same text as the parsed one.
-    void atonReadBackComposesTheSame_data()
+    // Each sentence with a read-back twin, read back from its group's record through
+    // I62_ReadData, composes to the same text as the parsed one.
+    void readBackComposesTheSame_data()
     {
         QTest::addColumn<QString>("body");
-        QTest::newRow("AAR") << "$AIAAR,123456789,1,2,3,4,5,6,7,8,9,10,11,R";
-        QTest::newRow("ACE") << "$AIACE,123456789,1F,3,4,5,6,text,1230450607,C";
-        QTest::newRow("ACF") << "$AIACF,123456789,3,4807.038,S,01131.000,W,1,10,20,30,40,5,6,1,R";
-        QTest::newRow("AFB") << "$AIAFB,123456789,1,2,3,4,5,6,C";
-        QTest::newRow("AFC") << "$AIAFC,123456789,ABC";
-        QTest::newRow("AID") << "$AIAID,123456789,1,987654321,A,R";
-        QTest::newRow("AKE") << "$AIAKE,123456789,k2,k3,C";
-        QTest::newRow("ARW") << "$AIARW,123456789,1,2,3,4,5,R";
-        QTest::newRow("MCR") << "$AIMCR,123456789,text,C";
-        QTest::newRow("MPR") << "$AIMPR,123456789,1,2,3,4,5,text,R";
-        QTest::newRow("TSP") << "$AITSP,123456789,2,3,123519,5,6,7,8,9,10,11,A,B";
-        QTest::newRow("VER") << "$AIVER,1,1,3,AB,VENDOR12,UNIQUE,SERIAL,MODEL,1.0,2.0";
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("readBackAs");  // empty: as the parsed sentence composes
+        auto row = [](const char* name, const char* body, int group, const char* readBackAs = "") {
+            QTest::newRow(name) << QString(body) << group << QString(readBackAs);
+        };
+        // The GPS record keeps neither the RMC variation nor the ZDA zone.
+        row("RMC", "$GPRMC,123519.00,A,4807.03800,S,01131.00000,W,22.400,84.40,230394,3.10,W,A", I62_GROUP_GPS,
+            "$GPRMC,123519.00,A,4807.03799,S,01131.00000,W,22.400,84.40,230394,0.00,,A");
+        row("GBS", "$GPGBS,015509.00,-0.03,-0.19,0.22,19,0.00,-0.35,6.97", I62_GROUP_GPS);
+        row("GSA", "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.50,1.30,2.10", I62_GROUP_GPS);
+        row("ZDA", "$GPZDA,201530.00,04,07,2002,-5,30", I62_GROUP_GPS, "$GPZDA,201530.00,04,07,2002,00,00");
+        row("HDT", "$HEHDT,123.4,T", I62_GROUP_SENSOR);
+        row("ROT", "$HEROT,-3.500000,A", I62_GROUP_SENSOR);
+        row("SSD", "$AISSD,CALL,NAME,10,20,3,4,0,AI", I62_GROUP_AIS);
+        row("VSD", "$AIVSD,70, 5.5,12,DEST,123000.00,04,07,3,1", I62_GROUP_AIS);
+        row("ALR", "$AIALR,123519.00,6,A,V,general failure", I62_GROUP_AIS);
+        row("ACK", "$AIACK,042", I62_GROUP_AIS);
+        row("ACA", "$AIACA,1,5000.0,N,00200.5,W,4900.0,S,00100.0,E,4,2087,0,2088,0,0,0,I,1,123519", I62_GROUP_AIS);
+        row("ACS", "$AIACS,1,002300000,123519.00,04,07,2002", I62_GROUP_AIS);
+        row("MID", "$PMID,123456789,", I62_GROUP_PROPRIETARY);
+        row("BDY", "$PBDY,123456789,text1,text2,1,0", I62_GROUP_PROPRIETARY);
+        row("TST", "$PTST,00123,05,c,Q,00016", I62_GROUP_PROPRIETARY);
+        row("FRQ", "$PFRQ,161975000,1,162025000,2", I62_GROUP_PROPRIETARY);
+        row("BTH", "$PBTH,001,002,003,004,005,006,text", I62_GROUP_PROPRIETARY);
+        row("DBG", "$PDBG,163,1,164,-2,,,,", I62_GROUP_PROPRIETARY);
+        row("MOB", "$PMOB,0A1B2C,1,0F,10,0102", I62_GROUP_PROPRIETARY);
+        row("MRK", "$PZEK,C,MRK,1,2,3,4,5,abc,6,", I62_GROUP_PROPRIETARY);
+        row("AAR", "$AIAAR,123456789,1,2,3,4,5,6,7,8,9,10,11,R", I62_GROUP_ATON);
+        row("ACE", "$AIACE,123456789,1F,3,4,5,6,text,1230450607,C", I62_GROUP_ATON);
+        row("ACF", "$AIACF,123456789,3,4807.038,S,01131.000,W,1,10,20,30,40,5,6,1,R", I62_GROUP_ATON);
+        row("AFB", "$AIAFB,123456789,1,2,3,4,5,6,C", I62_GROUP_ATON);
+        row("AFC", "$AIAFC,123456789,ABC", I62_GROUP_ATON);
+        row("AID", "$AIAID,123456789,1,987654321,A,R", I62_GROUP_ATON);
+        row("AKE", "$AIAKE,123456789,k2,k3,C", I62_GROUP_ATON);
+        row("ARW", "$AIARW,123456789,1,2,3,4,5,R", I62_GROUP_ATON);
+        row("MCR", "$AIMCR,123456789,text,C", I62_GROUP_ATON);
+        row("MPR", "$AIMPR,123456789,1,2,3,4,5,text,R", I62_GROUP_ATON);
+        row("TSP", "$AITSP,123456789,2,3,123519,5,6,7,8,9,10,11,A,B", I62_GROUP_ATON);
+        row("VER", "$AIVER,1,1,3,AB,VENDOR12,UNIQUE,SERIAL,MODEL,1.0,2.0", I62_GROUP_ATON);
     }
 
-    void atonReadBackComposesTheSame()
+    void readBackComposesTheSame()
     {
         QFETCH(QString, body);
+        QFETCH(int, group);
+        QFETCH(QString, readBackAs);
         I61162_Data_Structure parsed;
         QCOMPARE(parseBody(body.toStdString(), &parsed), 0);
-        QCOMPARE(int(parsed.group), int(I62_GROUP_ATON));
-        if (body.mid(3, 3) != "VER")
+        QCOMPARE(int(parsed.group), group);
+        if (group == I62_GROUP_ATON && body.mid(3, 3) != "VER")
             QCOMPARE(EXTAtoNData.mmsi, int64_t(123456789));
 
         I61162_Data_Structure back{};
         I62_CopyText(back.talker, parsed.talker);
         I62_CopyText(back.formatter, parsed.formatter);
-        I20_ReadAtoNData(&back, EXTAtoNData);
+        back.command = parsed.command;
+        I62_ReadData(&back);
         char fromParsed[I62_COMPOSE_BUFFER] = {};
         char fromRecord[I62_COMPOSE_BUFFER] = {};
         QVERIFY(I62_Compose(fromParsed, &parsed));
         QVERIFY(I62_Compose(fromRecord, &back));
-        QCOMPARE(QString(fromRecord), QString(fromParsed));
+        if (readBackAs.isEmpty())
+            QCOMPARE(QString(fromRecord), QString(fromParsed));
+        else
+            QCOMPARE(QString(fromRecord), QString::fromStdString(ParseTest::withChecksum(readBackAs.toStdString())));
     }
 };
 
