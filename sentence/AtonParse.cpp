@@ -28,7 +28,6 @@ public:
         Reader r(line);
         for (int i = 1; i <= count; ++i)
             m_field[i] = r.field(i == count);
-        m_count = count;
         return r.ok();
     }
 
@@ -57,7 +56,6 @@ public:
             return false;
         for (int i = 1; i <= count; ++i)
             m_field[i] = gScratch[i - 1];
-        m_count = count;
         return true;
     }
 
@@ -68,7 +66,6 @@ public:
 
 private:
     const char* m_field[kMaxFields + 1] = {};
-    int m_count = 0;
 };
 
 template <typename Bits>
