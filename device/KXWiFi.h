@@ -15,7 +15,7 @@ public:
     static bool CheckCfgModeEnable(const char* pLine);
 
     // One received message (any number of lines, a partial last line included); the
-    // lines are taken in order with pLastAnswer as the remembered echo.
+    // lines are taken in order with lastAnswer() as the remembered echo.
     static void WiFiCmdProc(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* poStatus);
 
     // One line, without or with its line ending, by the answer rules:
