@@ -1,6 +1,7 @@
 // Framing, checksum and result codes of Parser, the address field and the query slots.
 #include <QtTest>
 
+#include "ParseTestHelpers.h"
 #include "sentence/FieldReaders.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryReset.h"
@@ -11,23 +12,15 @@
 #include <memory>
 #include <string>
 
+using ParseTest::withChecksum;
+
 namespace {
 
-// A line with its checksum and CR LF, in a buffer with room to spare.
-std::string withChecksum(const std::string& body)
-{
-    char buffer[256];
-    snprintf(buffer, sizeof(buffer), "%s", body.c_str());
-    I62_Compose_CheckSum(buffer);
-    return buffer;
-}
-
+// Parser on a buffer of exactly the line and its headroom; the record is a scratch one unless given.
 int parse(const std::string& line, I61162_Data_Structure* sentence = nullptr)
 {
     static I61162_Data_Structure scratch;
-    char buffer[256];
-    snprintf(buffer, sizeof(buffer), "%s", line.c_str());
-    return Parser(buffer, sentence ? sentence : &scratch);
+    return ParseTest::parse(line, sentence ? sentence : &scratch);
 }
 
 }  // namespace
