@@ -127,24 +127,36 @@ double flatEarthDistanceKm(float fLon1, float fLat1, float fLon2, float fLat2)
 
 } // namespace
 
-float Cal2PointsDistVincenty(double dLat1, double dLon1, double dLat2, double dLon2)
+bool Cal2PointsDistBearingVincenty(double dLat1, double dLon1, double dLat2, double dLon2, float& fDistNm,
+                                   float& fBearing)
 {
     const SInverseResult oResult = vincentyInverse(dLat1, dLon1, dLat2, dLon2);
-    if (!oResult.bAvailable)
-        return VINCENTY_NOT_AVAILABLE;
-    return static_cast<float>(oResult.dMetres / METRES_PER_NM);
+    if (!oResult.bAvailable) {
+        fDistNm = VINCENTY_NOT_AVAILABLE;
+        fBearing = VINCENTY_NOT_AVAILABLE;
+        return false;
+    }
+    fDistNm = static_cast<float>(oResult.dMetres / METRES_PER_NM);
+    float fDeg = static_cast<float>(oResult.dBearingDeg);
+    if (fDeg < 0.0f)
+        fDeg += 360.0f;
+    // A bearing just below 0 may round up to 360 in single precision.
+    fBearing = fDeg >= 360.0f ? 0.0f : fDeg;
+    return true;
+}
+
+float Cal2PointsDistVincenty(double dLat1, double dLon1, double dLat2, double dLon2)
+{
+    float fDistNm = 0.0f, fBearing = 0.0f;
+    Cal2PointsDistBearingVincenty(dLat1, dLon1, dLat2, dLon2, fDistNm, fBearing);
+    return fDistNm;
 }
 
 float Cal2PointsBearingVincenty(double dLat1, double dLon1, double dLat2, double dLon2)
 {
-    const SInverseResult oResult = vincentyInverse(dLat1, dLon1, dLat2, dLon2);
-    if (!oResult.bAvailable)
-        return VINCENTY_NOT_AVAILABLE;
-    float fBearing = static_cast<float>(oResult.dBearingDeg);
-    if (fBearing < 0.0f)
-        fBearing += 360.0f;
-    // A bearing just below 0 may round up to 360 in single precision.
-    return fBearing >= 360.0f ? 0.0f : fBearing;
+    float fDistNm = 0.0f, fBearing = 0.0f;
+    Cal2PointsDistBearingVincenty(dLat1, dLon1, dLat2, dLon2, fDistNm, fBearing);
+    return fBearing;
 }
 
 bool CalDestPointVincenty(double* pdOutLon, double* pdOutLat, double dLon1, double dLat1, float fDistance,

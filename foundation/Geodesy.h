@@ -12,6 +12,11 @@ constexpr float VINCENTY_NOT_AVAILABLE = -1.0f;
 float Cal2PointsDistVincenty(double dLat1, double dLon1, double dLat2, double dLon2);
 // Initial bearing from point 1 to point 2, 0 up to 360; 0 for coincident points; -1 as above.
 float Cal2PointsBearingVincenty(double dLat1, double dLon1, double dLat2, double dLon2);
+// Both of the above from one inverse solution, for callers that need both (it costs about
+// as much as either one alone): the same values, -1 in both when not available. Returns
+// whether they are available.
+bool Cal2PointsDistBearingVincenty(double dLat1, double dLon1, double dLat2, double dLon2, float& fDistNm,
+                                   float& fBearing);
 // Vincenty direct: the point fDistance metres away from (lat1, lon1) on the initial bearing.
 // Returns false and leaves the outputs unchanged when the iteration does not converge.
 bool CalDestPointVincenty(double* pdOutLon, double* pdOutLat, double dLon1, double dLat1, float fDistance,

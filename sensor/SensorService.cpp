@@ -9,8 +9,8 @@ void CSensorService::calMeasureValue(Unit::SVectorValueF* poVector, SensorScope:
 {
     if (!poVector || !poFrom || !poTo)
         return;
-    const float fRange = Algorithm::Cal2PointsDistVincenty(poFrom->dLat, poFrom->dLon, poTo->dLat, poTo->dLon);
-    float fBearing = Algorithm::Cal2PointsBearingVincenty(poFrom->dLat, poFrom->dLon, poTo->dLat, poTo->dLon);
+    float fRange = 0.0f, fBearing = 0.0f;
+    Algorithm::Cal2PointsDistBearingVincenty(poFrom->dLat, poFrom->dLon, poTo->dLat, poTo->dLon, fRange, fBearing);
     // -1 from the geodesic routines: the range is not available and neither is the bearing.
     if (!(fRange >= 0.0f) || !std::isfinite(fBearing)) {
         poVector->fRange = -1.0f;

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/Geodesy.h"
 
@@ -19,6 +21,8 @@ private slots:
     void notAvailable();
     void equatorIsFinite_data();
     void equatorIsFinite();
+    void bothFromOneSolution_data();
+    void bothFromOneSolution();
     void destinationRoundTrip_data();
     void destinationRoundTrip();
     void nearestPointOnSegment_data();
@@ -133,6 +137,70 @@ void TestGeodesy::equatorIsFinite()
     QVERIFY(std::isfinite(fBearing));
     QVERIFY2(std::fabs(fNm - dNm) <= 0.01, qPrintable(QString::number(fNm, 'f', 6)));
     QVERIFY2(std::fabs(fBearing - dBearing) <= 0.01, qPrintable(QString::number(fBearing, 'f', 6)));
+}
+
+namespace {
+
+// Equal to the last bit, so that -0 and 0 differ and NaN equals itself.
+bool sameBits(float f1, float f2)
+{
+    std::uint32_t u1 = 0, u2 = 0;
+    std::memcpy(&u1, &f1, sizeof u1);
+    std::memcpy(&u2, &f2, sizeof u2);
+    return u1 == u2;
+}
+
+} // namespace
+
+void TestGeodesy::bothFromOneSolution_data()
+{
+    QTest::addColumn<double>("dLat1");
+    QTest::addColumn<double>("dLon1");
+    QTest::addColumn<double>("dLat2");
+    QTest::addColumn<double>("dLon2");
+    QTest::addColumn<bool>("bAvailable");
+    QTest::newRow("50,-1 to 51,1") << 50.0 << -1.0 << 51.0 << 1.0 << true;
+    QTest::newRow("Sydney to Auckland") << -33.8568 << 151.2153 << -36.8485 << 174.7633 << true;
+    QTest::newRow("London to New York") << 51.5 << -0.12 << 40.71 << -74.0 << true;
+    QTest::newRow("across 180") << 1.0 << 179.5 << -1.0 << -179.5 << true;
+    QTest::newRow("over the pole") << 89.0 << 0.0 << 89.0 << 180.0 << true;
+    QTest::newRow("harbour, 20 m") << 54.3201 << 10.1402 << 54.32028 << 10.1402 << true;
+    QTest::newRow("due south") << 10.0 << 5.0 << 9.0 << 5.0 << true;
+    // The bearing comes out a hair below 0 and reads as 0, not 360.
+    QTest::newRow("north, a hair west") << 0.0 << 0.0 << 1.0 << -1e-12 << true;
+    QTest::newRow("north, longitudes 0 and -0") << 0.0 << 0.0 << 1.0 << -0.0 << true;
+    QTest::newRow("equator 1 east") << 0.0 << 0.0 << 0.0 << 1.0 << true;
+    QTest::newRow("equator 45 west") << 0.0 << 0.0 << 0.0 << -45.0 << true;
+    QTest::newRow("coincident, origin") << 0.0 << 0.0 << 0.0 << 0.0 << true;
+    QTest::newRow("coincident, south") << -45.0 << -170.0 << -45.0 << -170.0 << true;
+    QTest::newRow("nearly antipodal") << 0.0 << 0.0 << 0.5 << 179.7 << false;
+    QTest::newRow("antipodal on the equator") << 0.0 << 0.0 << 0.0 << 180.0 << false;
+    QTest::newRow("nearly antipodal south") << -10.0 << 30.0 << 10.2 << -149.8 << false;
+    QTest::newRow("not a number") << double(NAN) << 0.0 << 1.0 << 1.0 << false;
+    QTest::newRow("infinite") << 0.0 << double(INFINITY) << 1.0 << 1.0 << false;
+}
+
+void TestGeodesy::bothFromOneSolution()
+{
+    QFETCH(double, dLat1);
+    QFETCH(double, dLon1);
+    QFETCH(double, dLat2);
+    QFETCH(double, dLon2);
+    QFETCH(bool, bAvailable);
+    float fNm = 12345.0f, fBearing = 12345.0f;
+    QCOMPARE(Cal2PointsDistBearingVincenty(dLat1, dLon1, dLat2, dLon2, fNm, fBearing), bAvailable);
+    const float fNmAlone = Cal2PointsDistVincenty(dLat1, dLon1, dLat2, dLon2);
+    const float fBearingAlone = Cal2PointsBearingVincenty(dLat1, dLon1, dLat2, dLon2);
+    QVERIFY2(sameBits(fNm, fNmAlone), qPrintable(QString("%1 vs %2").arg(fNm, 0, 'g', 9).arg(fNmAlone, 0, 'g', 9)));
+    QVERIFY2(sameBits(fBearing, fBearingAlone),
+             qPrintable(QString("%1 vs %2").arg(fBearing, 0, 'g', 9).arg(fBearingAlone, 0, 'g', 9)));
+    if (bAvailable) {
+        QVERIFY(fNm >= 0.0f);
+        QVERIFY(fBearing >= 0.0f && fBearing < 360.0f);
+    } else {
+        QVERIFY(sameBits(fNm, VINCENTY_NOT_AVAILABLE));
+        QVERIFY(sameBits(fBearing, VINCENTY_NOT_AVAILABLE));
+    }
 }
 
 void TestGeodesy::destinationRoundTrip_data()
