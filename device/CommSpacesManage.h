@@ -28,7 +28,8 @@ public:
     // device link stored nothing is released.
     void disconnectDeviceComm();
     // Raw bytes on the device link, unchanged, 100 ms apart; false, and nothing queued,
-    // with no link, a link that is not connected, or more than 512 bytes.
+    // with no link, a link that is not connected or is being released (after
+    // disconnectDeviceComm), or more than 512 bytes.
     bool sendCommand(const char* pData, int iLen);
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE eMode);
     void sendWiFiBasicInfoQueryCmd();

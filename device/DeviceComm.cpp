@@ -172,7 +172,8 @@ bool CDeviceComm::sendCommandLocked(const std::string& strCmd, const COMM::SResp
                               static_cast<int>(strCmd.size()));
         return false;
     }
-    if (!pLink)
+    // A link whose input was stopped for its release drops every package.
+    if (!pLink || !pLink->getEnable())
         return false;
     COMM::STxPackage oPkg;
     std::memcpy(oPkg.cData, strCmd.data(), strCmd.size());
@@ -210,7 +211,7 @@ bool CDeviceComm::sendRawData(const char* pData, int iLen)
         return false;
     }
     QMutexLocker oLock(poLinkMutex);
-    if (!pLink || !pLink->isConnected())
+    if (!pLink || !pLink->getEnable() || !pLink->isConnected())
         return false;
     COMM::STxPackage oPkg;
     std::memcpy(oPkg.cData, pData, static_cast<size_t>(iLen));

@@ -82,10 +82,11 @@ public:
     void initDevDiagnoseInfo();
     // One text command: CR only while the Wi-Fi mode flag is normal, then LF; 200 ms after
     // the previous package; a copy of the expected reply when given. False when no link is
-    // stored or the text is longer than kMaxCommandText.
+    // stored, its input was stopped (its release is on its way), or the text is longer
+    // than kMaxCommandText.
     bool sendCommand(std::string strCmd, COMM::SResponseInform* poResp);
     // Raw bytes as they are (the window's sentences), 100 ms apart; false when no link is
-    // stored, it is not connected, or iLen is outside 0..512.
+    // stored, its input was stopped, it is not connected, or iLen is outside 0..512.
     bool sendRawData(const char* pData, int iLen);
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE eMode);
     bool sendCmdRespPass(int iTimeout, std::string strResp, std::string strCmd, std::string strParam);

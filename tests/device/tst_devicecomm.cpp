@@ -77,6 +77,7 @@ private slots:
     void lineEndingFollowsWiFiFlag();
     void commandLengthRefused();
     void rawDataOnlyWhenConnected();
+    void stoppedLinkTakesNothing();
     void switchModeSentences();
     void wifiSequences_data();
     void wifiSequences();
@@ -174,6 +175,24 @@ void TestDeviceComm::rawDataOnlyWhenConnected()
     QByteArray oRead;
     QTRY_VERIFY_WITH_TIMEOUT((oRead += oOpen.oPty->read(50)).contains("\r\n"), 3000);
     QCOMPARE(oRead, oSentence);
+}
+
+void TestDeviceComm::stoppedLinkTakesNothing()
+{
+    // Between a disconnect and the worker's release the link drops what it is given: the
+    // sends say so.
+    CDeviceComm oDevice;
+    SLink oOpen(true);
+    attach(oDevice, oOpen);
+    QVERIFY(oDevice.stopLinkInput());
+    const QByteArray oSentence("$PTST,,,,,16*28\r\n");
+    QVERIFY(!oDevice.sendRawData(oSentence.constData(), oSentence.size()));
+    QVERIFY(!oDevice.sendCommand("AT+VER", nullptr));
+    QVERIFY(oOpen.queuedTexts().isEmpty());
+    oDevice.resumeLinkInput();
+    QVERIFY(oDevice.sendRawData(oSentence.constData(), oSentence.size()));
+    QVERIFY(oDevice.sendCommand("AT+VER", nullptr));
+    QCOMPARE(oOpen.queuedTexts().size(), 2);
 }
 
 void TestDeviceComm::switchModeSentences()
