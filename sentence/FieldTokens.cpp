@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace I62Field {
 
@@ -215,16 +216,25 @@ bool Reader::word(uint16_t& value, long blank, long maximum, bool isLast)
     return inRange;
 }
 
+// A number that does not fit its member is held at the member's largest value instead of
+// wrapping: 300 in a byte would otherwise read back as a plausible 44.
+template <typename T>
+static T saturated(long value)
+{
+    const long largest = static_cast<long>(std::numeric_limits<T>::max());
+    return static_cast<T>(value < 0 || value > largest ? largest : value);
+}
+
 void Reader::code(uint8_t& value, long blank, bool isLast)
 {
     const char* token = field(isLast);
-    value = static_cast<uint8_t>(isBlank(token) ? blank : toInt(token));
+    value = saturated<uint8_t>(isBlank(token) ? blank : toInt(token));
 }
 
 void Reader::code(uint16_t& value, long blank, bool isLast)
 {
     const char* token = field(isLast);
-    value = static_cast<uint16_t>(isBlank(token) ? blank : toInt(token));
+    value = saturated<uint16_t>(isBlank(token) ? blank : toInt(token));
 }
 
 void Reader::longValue(int64_t& value, int64_t blank, bool isLast)

@@ -35,7 +35,8 @@ public:
     bool number(long& value, long blank, long minimum, long maximum, bool isLast = false);
     bool byte(uint8_t& value, long blank, long maximum, bool isLast = false);
     bool word(uint16_t& value, long blank, long maximum, bool isLast = false);
-    // A byte without range check (narrowed as it stands).
+    // A byte or word without range check; a number that does not fit is held at the
+    // member's largest value.
     void code(uint8_t& value, long blank, bool isLast = false);
     void code(uint16_t& value, long blank, bool isLast = false);
     void longValue(int64_t& value, int64_t blank, bool isLast = false);

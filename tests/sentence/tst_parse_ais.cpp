@@ -137,6 +137,12 @@ private slots:
         QCOMPARE(QString(s.data.ssd.callSign), QString("CALLSIG"));
         QCOMPARE(int(s.data.ssd.a), 10);
         QCOMPARE(QString(s.data.ssd.source), QString("AI"));
+        // Numbers too large or negative for their member are held at its largest value, so
+        // they stay out of range downstream instead of wrapping to a plausible one.
+        QCOMPARE(parseBody("$AISSD,CALL,NAME,70000,20,300,-1,0,AI", &s), 0);
+        QCOMPARE(int(s.data.ssd.a), 65535);
+        QCOMPARE(int(s.data.ssd.c), 255);
+        QCOMPARE(int(s.data.ssd.d), 255);
     }
 
     void vsdFields()
