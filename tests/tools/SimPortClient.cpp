@@ -1,5 +1,6 @@
 #include "SimPortClient.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
@@ -93,4 +94,18 @@ std::vector<std::string> CSimPortClient::readUntil(const std::string& strText, i
         }
     }
     return vLines;
+}
+
+bool CSimPortClient::waitForHangUp(int iMs)
+{
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMs);
+    while (iFd >= 0 && std::chrono::steady_clock::now() < tEnd) {
+        pollfd oPoll{iFd, POLLIN, 0};
+        if (::poll(&oPoll, 1, 50) <= 0) continue;
+        if (oPoll.revents & (POLLHUP | POLLERR)) return true;
+        char cBuf[4096];
+        const ssize_t iRead = ::read(iFd, cBuf, sizeof cBuf);
+        if (iRead == 0 || (iRead < 0 && errno != EAGAIN && errno != EINTR)) return true;
+    }
+    return false;
 }

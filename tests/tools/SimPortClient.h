@@ -29,6 +29,8 @@ public:
     std::vector<std::string> readLines(int iMs);
     // Reads until a line containing strText arrived or iMs passed; all lines read so far.
     std::vector<std::string> readUntil(const std::string& strText, int iMs);
+    // True once the other end hung up (end of file or an error on read) within iMs.
+    bool waitForHangUp(int iMs);
     // Drops what is waiting.
     void drain(int iMs = 100) { readChunks(iMs); strPartial.clear(); }
 

@@ -807,6 +807,21 @@ private slots:
         QVERIFY(!QFileInfo(QString::fromStdString(o.strLinkPath)).isSymLink());
     }
 
+    void unplugHangsUpEvenWithAChildProcessRunning()
+    {
+        // A child started while the pty is open must not inherit its ends: a copy of the
+        // master in the child would keep the port alive after the unplug.
+        startSim(QuietOptions());
+        QProcess oChild;
+        oChild.start("sleep", {"30"});
+        QVERIFY(oChild.waitForStarted());
+        poSim->unplug();
+        const bool bHungUp = oPort.waitForHangUp(3000);
+        oChild.kill();
+        oChild.waitForFinished();
+        QVERIFY(bHungUp);
+    }
+
     void programPrintsItsPortAndStops()
     {
         QProcess oHelp;

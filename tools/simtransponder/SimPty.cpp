@@ -20,7 +20,9 @@ CSimPty::~CSimPty() { close(); }
 bool CSimPty::open(std::string* pstrError)
 {
     close();
-    iMaster = posix_openpt(O_RDWR | O_NOCTTY);
+    // Close-on-exec: a child process holding a copy of either end would keep the pair
+    // alive, and closing ours would no longer hang the port up.
+    iMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (iMaster < 0) {
         if (pstrError) *pstrError = ErrnoText("posix_openpt");
         return false;
@@ -32,7 +34,7 @@ bool CSimPty::open(std::string* pstrError)
         return false;
     }
     strSlave = cName;
-    iSlave = ::open(cName, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    iSlave = ::open(cName, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (iSlave < 0) {
         if (pstrError) *pstrError = ErrnoText("open slave");
         close();
