@@ -139,6 +139,9 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
 {
     if (iCount < 0 || iCount > TG_ITEM_COUNT || (iCount > 0 && !pCells))
         return false;
+    // The rows shown hold their cells in the old order (and fewer columns drop items the rows
+    // still point to): they are made again by the next update.
+    removeAllRows();
     iItemCount = iCount;
     for (int i = 0; i < TG_ITEM_COUNT; ++i)
         itemSequence[i] = i < iCount ? pCells[i] : TG_ITEM_NONE;
@@ -409,10 +412,13 @@ void CTargetExchangeSet::addRow(unsigned int uKey, const CTargetMetaData* poReco
 {
     if (!poRecord || !poRecord->pAisData)
         return;
+    // One clock reading for the texts and the values they are remembered as made from, so that
+    // a second passing in between cannot leave a stale report age.
+    const time_t tNow = time(nullptr);
     QStringList texts;
-    buildItemString(&texts, poRecord);
+    appendCellTexts(&texts, *poRecord, tNow);
     if (grid.addItem(uKey, texts))
-        rowSources[uKey] = sourceOf(*poRecord, time(nullptr));
+        rowSources[uKey] = sourceOf(*poRecord, tNow);
 }
 
 void CTargetExchangeSet::updateModelItem(CStringGridModel::Row* poRow, const CTargetMetaData* poRecord)
@@ -426,16 +432,19 @@ void CTargetExchangeSet::updateModelItem(CStringGridModel::Row* poRow, const CTa
 
 void CTargetExchangeSet::buildItemString(QStringList* poTexts, const CTargetMetaData* poRecord) const
 {
-    if (!poTexts || !poRecord || !poRecord->pAisData)
-        return;
-    const time_t tNow = time(nullptr);
+    if (poTexts && poRecord && poRecord->pAisData)
+        appendCellTexts(poTexts, *poRecord, time(nullptr));
+}
+
+void CTargetExchangeSet::appendCellTexts(QStringList* poTexts, const CTargetMetaData& record, time_t tNow) const
+{
     for (int i = 0; i < iItemCount; ++i) {
         const int iCell = itemSequence[i];
         if (!knownCell(iCell)) {
             logUndefined("buildItemString");
             continue;
         }
-        poTexts->append(cellText(static_cast<TG_ITEM_CELL>(iCell), *poRecord, tNow));
+        poTexts->append(cellText(static_cast<TG_ITEM_CELL>(iCell), record, tNow));
     }
 }
 

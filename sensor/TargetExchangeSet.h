@@ -104,6 +104,7 @@ private:
     // The text and key of a cell, from the column's cache when the value has a step.
     SCellText textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
                      const SRowSource& source, time_t tNow);
+    void appendCellTexts(QStringList* poTexts, const SensorScope::Target::CTargetMetaData& record, time_t tNow) const;
     static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
 
     CStringGridModel grid;

@@ -138,6 +138,32 @@ private slots:
         QCOMPARE(table.getGridModel()->headerData(0, Qt::Horizontal).toString(), QString("Range (NM)"));
     }
 
+    // A new column order while rows are shown: every cell shows its new column's text, also
+    // when the value behind it has not changed since the last tick.
+    void sequenceChangedWhileRowsShown()
+    {
+        CSensorInfo store(nullptr);
+        fillTarget(store, positionReport(2440123, CLASS_A, 10.5f, 20.25f, 12.5f, 270.0f));
+        fillTarget(store, positionReport(2440124, CLASS_A, 11.5f, 21.25f, 3.0f, 90.0f));
+        CTargetExchangeSet table;
+        tick(table, store);
+        QCOMPARE(table.getGridModel()->rowCount(), 2);
+        const TG_ITEM_CELL two[] = {TG_ITEM_SPEED, TG_ITEM_MMSI};
+        QVERIFY(table.setItemSequence(2, two));
+        tick(table, store);
+        QStandardItemModel* poGrid = table.getGridModel();
+        QCOMPARE(poGrid->rowCount(), 2);
+        QCOMPARE(poGrid->columnCount(), 2);
+        QCOMPARE(column(poGrid, 0), QStringList({"12.5", "3"}));
+        QCOMPARE(column(poGrid, 1), QStringList({"002440123", "002440124"}));
+        const TG_ITEM_CELL three[] = {TG_ITEM_COURSE, TG_ITEM_SPEED, TG_ITEM_MMSI};
+        QVERIFY(table.setItemSequence(3, three));
+        tick(table, store);
+        QCOMPARE(column(poGrid, 0), QStringList({"270", "90"}));
+        QCOMPARE(column(poGrid, 1), QStringList({"12.5", "3"}));
+        QCOMPARE(column(poGrid, 2), QStringList({"002440123", "002440124"}));
+    }
+
     void cellTexts()
     {
         CSensorInfo store(nullptr);
