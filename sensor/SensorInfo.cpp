@@ -65,6 +65,7 @@ CSensorInfo::~CSensorInfo()
     pHeldTarget = nullptr;
     delete pOwnStation;
     pOwnStation = nullptr;
+    QMutexLocker locker(&mutex);
     clearAllTargets();
 }
 
@@ -82,13 +83,10 @@ void CSensorInfo::setSensorService(CAbstractSensorService* poService)
 
 void CSensorInfo::reset()
 {
-    {
-        QMutexLocker locker(&mutex);
-        iSourceMask = 0;
-    }
-    clearAllTargets();
-
+    // One hold of the mutex: a fill from the worker lands wholly before or wholly after it.
     QMutexLocker locker(&mutex);
+    iSourceMask = 0;
+    clearAllTargets();
     if (!pOwnStation || !pOwnStation->pAisData)
         return;
     CTargetAisData* poOwn = pOwnStation->pAisData;
@@ -107,7 +105,6 @@ void CSensorInfo::reset()
 
 void CSensorInfo::clearAllTargets()
 {
-    QMutexLocker locker(&mutex);
     pHeldTarget = nullptr;
     for (TargetMap::value_type& entry : targets)
         delete entry.second;

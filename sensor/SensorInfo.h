@@ -97,6 +97,7 @@ public:
     CTargetSetting targetSetting;
 
 private:
+    // The caller holds the mutex.
     void clearAllTargets();
     void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
     void updateMeasureValue(CTargetMetaData* poOwn, CTargetMetaData* poTarget, CSensorTargetBase* poData);
