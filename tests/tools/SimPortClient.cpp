@@ -37,7 +37,22 @@ void CSimPortClient::close()
 
 void CSimPortClient::send(const std::string& strText)
 {
-    if (iFd >= 0 && ::write(iFd, strText.data(), strText.size()) < 0) std::perror("write");
+    // The port is non-blocking: a text larger than the pty's buffer goes out as the
+    // transponder reads it.
+    size_t uDone = 0;
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (iFd >= 0 && uDone < strText.size() && std::chrono::steady_clock::now() < tEnd) {
+        const ssize_t iWritten = ::write(iFd, strText.data() + uDone, strText.size() - uDone);
+        if (iWritten > 0) {
+            uDone += static_cast<size_t>(iWritten);
+        } else if (iWritten < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd oPoll{iFd, POLLOUT, 0};
+            ::poll(&oPoll, 1, 50);
+        } else {
+            std::perror("write");
+            return;
+        }
+    }
 }
 
 void CSimPortClient::sendSentence(const std::string& strBody) { send(WithChecksum(strBody)); }

@@ -284,6 +284,21 @@ private slots:
         QCOMPARE(poSim->receivedCount(), size_t(0));
     }
 
+    void endlessInputKeepsItsLogBounded()
+    {
+        // Twelve megabytes without a line feed: the transponder cuts them into long lines,
+        // keeps only a bounded log of them and still answers what follows.
+        startSim(QuietOptions());
+        oPort.send(std::string(12u << 20, 'x'));
+        oPort.send("\r\n");
+        oPort.sendSentence("$PZEK,Q,CFG,108,,,");
+        QVERIFY(Contains(oPort.readUntil("$PZEK,R,CFG,108", 20000), "$PZEK,R,CFG,108,6,0,*2B"));
+        size_t uLogged = 0;
+        for (const std::string& s : poSim->receivedLines()) uLogged += s.size();
+        QVERIFY2(uLogged <= (8u << 20), qPrintable(QString::number(uLogged)));
+        QVERIFY(uLogged >= (4u << 20));
+    }
+
     void faultKnobsBreakTheReplies_data()
     {
         QTest::addColumn<int>("knob");

@@ -26,7 +26,7 @@ constexpr int kResumeAfterLeaveMs = 300;
 constexpr int kDollarLineDelayMs = 300;
 constexpr int kPollMs = 10;
 constexpr size_t kMaxLine = 4096;
-constexpr size_t kMaxReceived = 200000;
+constexpr size_t kMaxReceivedBytes = 8u << 20; // the log of received lines; later lines are still answered
 constexpr int kLongLineChars = 198; // 200 with its CR LF
 
 bool StartsWith(const std::string& strText, const char* pPrefix) { return strText.rfind(pPrefix, 0) == 0; }
@@ -217,6 +217,7 @@ void CSimTransponder::clearReceived()
 {
     std::lock_guard<std::mutex> oLock(oMutex);
     vReceived.clear();
+    uReceivedBytes = 0;
 }
 
 bool CSimTransponder::waitForReceived(const std::string& strText, int iTimeoutMs, size_t uFrom) const
@@ -297,7 +298,10 @@ void CSimTransponder::readInput()
 
 void CSimTransponder::onLine(const std::string& strRaw)
 {
-    if (vReceived.size() < kMaxReceived) vReceived.push_back(strRaw);
+    if (uReceivedBytes + strRaw.size() <= kMaxReceivedBytes) {
+        vReceived.push_back(strRaw);
+        uReceivedBytes += strRaw.size();
+    }
     if (fnObserver) fnObserver(strRaw);
     std::string strText = strRaw;
     while (!strText.empty() && (strText.back() == '\n' || strText.back() == '\r')) strText.pop_back();

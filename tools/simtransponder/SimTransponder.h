@@ -62,13 +62,14 @@ public:
     // Writes strChunk to the port now, in one write.
     void sendRaw(const std::string& strChunk);
 
-    // Every line received, with its line ending, in order of arrival.
+    // Every line received, with its line ending, in order of arrival (the first 8 MiB).
     std::vector<std::string> receivedLines() const;
     size_t receivedCount() const;
     void clearReceived();
     // Waits until a received line (from index uFrom on) contains strText.
     bool waitForReceived(const std::string& strText, int iTimeoutMs, size_t uFrom = 0) const;
-    // Called on the transponder's thread for each received line (with its ending).
+    // Called on the transponder's thread for each received line (with its ending), while
+    // the transponder's lock is held: the observer must not call back into it.
     void setLineObserver(std::function<void(const std::string&)> fnObserver);
 
     int reportsSent() const;
@@ -114,6 +115,7 @@ private:
     bool bDollarSentThisJob = false;
     std::string strInput;
     std::vector<std::string> vReceived;
+    size_t uReceivedBytes = 0;
     std::vector<SPendingWrite> vPending;
     std::function<void(const std::string&)> fnObserver;
     Clock::time_point tNextGnss, tNextOwnVdo, tNextTarget;
