@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <poll.h>
+
 #include <cstring>
 #include <string>
 
@@ -165,19 +167,37 @@ const char* CSerialPort::errorText(QSerialPort::SerialPortError eError)
     return "(Error)QSerialPort::UnknownError.Unknown error.";
 }
 
+// Qt reports a tty that was hung up (a pseudo-terminal whose other end closed) as a read
+// error, because read() gives end of file there, and raises it again on every turn of the
+// event loop while the port stays open.
+bool CSerialPort::isHungUp() const
+{
+    if (!poSerialPort->isOpen())
+        return false;
+    struct pollfd oPoll = {static_cast<int>(poSerialPort->handle()), POLLIN, 0};
+    if (oPoll.fd < 0 || ::poll(&oPoll, 1, 0) <= 0)
+        return false;
+    return (oPoll.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void CSerialPort::onError(QSerialPort::SerialPortError eError)
 {
     if (eError == QSerialPort::NoError)
         return;
+    const bool bHangUp = eError == QSerialPort::ReadError && isHungUp();
     if (sysLog()->getEnable()) {
         const std::string strPort = std::string("Port:") + oSerialConfig.cPortName + " Baudrate:" +
                                     std::to_string(oSerialConfig.iBaudIndex) + " sender";
         sysLog()->information("onError", 0, "%s %s", strPort.c_str(), errorText(eError));
     }
-    if (eError == QSerialPort::DeviceNotFoundError || eError == QSerialPort::ResourceError) {
+    if (eError == QSerialPort::DeviceNotFoundError || eError == QSerialPort::ResourceError || bHangUp) {
         bReceiving.store(false);
         bRepair.store(true);
     }
+    // The line is gone like an unplugged device; closing stops the repeated error. The
+    // connection manager re-creates the link from its profile on its next tick.
+    if (bHangUp)
+        closePort();
 }
 
 } // namespace COMM

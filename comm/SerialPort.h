@@ -36,8 +36,9 @@ public:
     void connectedProc();
     void disconnectedProc();
 
-    // The port reported that the device is gone or a resource error: the connection
-    // manager releases this link and re-creates it from its profile.
+    // The port reported that the device is gone, a resource error, or a hang-up of the line
+    // (a read error at end of file): the connection manager releases this link and
+    // re-creates it from its profile.
     bool isRepair() const { return bRepair.load(); }
     const SSerialConntConfig& getSerialConfig() const { return oSerialConfig; }
 
@@ -53,6 +54,7 @@ public slots:
 
 private:
     bool applyLineSettings();
+    bool isHungUp() const;
     void closePort();
     bool writeBytes(const char* pData, int iLen);
 

@@ -43,6 +43,7 @@ private slots:
     void failedWriteArmsNoReplyWait();
     void onError_data();
     void onError();
+    void hangUpRepairsOnceWithoutErrorStorm();
     void profileRoundTrip();
     void dumpsFollowTheDebugMask();
 
@@ -177,6 +178,8 @@ void TestSerialPort::onError_data()
     QTest::newRow("DeviceNotFoundError") << 1 << "(Error)QSerialPort::DeviceNotFoundError.Device not found." << true;
     QTest::newRow("PermissionError") << 2 << "(Error)QSerialPort::PermissionError.Permission error." << false;
     QTest::newRow("ParityError") << 4 << "(Error)QSerialPort::ParityError.Parity error." << false;
+    // A read error on a line that was not hung up is only logged.
+    QTest::newRow("ReadError") << 8 << "(Error)QSerialPort::ReadError.Read error." << false;
     QTest::newRow("ResourceError") << 9 << "(Error)QSerialPort::ResourceError.Resource error." << true;
     QTest::newRow("TimeoutError") << 12 << "(Error)QSerialPort::TimeoutError.Time out error." << false;
     QTest::newRow("NotOpenError") << 13 << "(Error)QSerialPort::NotOpenError.Not open error." << false;
@@ -198,6 +201,32 @@ void TestSerialPort::onError()
         QVERIFY2(strNew.contains("Port:/dev/ttyPortalTest Baudrate:3 sender " + text), qPrintable(strNew));
     }
     QCOMPARE(poPort->isRepair(), repair);
+}
+
+void TestSerialPort::hangUpRepairsOnceWithoutErrorStorm()
+{
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    auto poPort = makePort(oPty.slaveName(), 2);
+    QVERIFY(poPort->connectPort());
+    QVERIFY(oPty.write("$GPZDA,120000.00,18,12,2026,00,00*6F\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(poPort->getRawDataHandle()->sentenceCount() > 0, 3000);
+    const QString strError = "Port:" + oPty.slaveName() + " Baudrate:2 sender (Error)";
+    const QString strReadError = strError + "QSerialPort::ReadError.Read error.";
+    const int iBefore = TestLog::count(strError);
+    const int iReadBefore = TestLog::count(strReadError);
+
+    // The other end hangs up, as an unplugged adapter or a closed pseudo-terminal does: the
+    // port reads end of file.
+    oPty.closeMaster();
+    QTRY_VERIFY_WITH_TIMEOUT(poPort->isRepair(), 3000);
+    QVERIFY(!poPort->isConnected());
+    // Left to the event loop a while longer, it reports the hang-up once, not on every turn.
+    QTest::qWait(300);
+    QCOMPARE(TestLog::count(strError) - iBefore, 1);
+    QCOMPARE(TestLog::count(strReadError) - iReadBefore, 1);
+    QVERIFY(poPort->isRepair());
+    QVERIFY(!poPort->commTxPackageSender(CommTest::Package("$P,1\r\n")));
 }
 
 void TestSerialPort::profileRoundTrip()

@@ -8,10 +8,6 @@
 #include <memory>
 
 namespace {
-const char* const kNotRepaired =
-    "the hung-up port was not released: Qt 5.15 reports the hang-up of a pty as a read error "
-    "(end of file), which the serial link does not take for a lost device";
-
 Sim::SSimOptions QuietOptions()
 {
     Sim::SSimOptions o;
@@ -45,8 +41,8 @@ private slots:
         const int iReports = r.sim().reportsSent();
         QVERIFY(r.sim().hangUpAndReplug());
         // A re-created link is detected afresh: the window's tick sends the full query again.
-        if (!QTest::qWaitFor([&] { return r.sim().reportsSent() > iReports; }, 9000))
-            QSKIP(kNotRepaired);
+        QVERIFY2(QTest::qWaitFor([&] { return r.sim().reportsSent() > iReports; }, 9000),
+                 "the hung-up link was not re-created and queried again");
         QTRY_COMPARE_WITH_TIMEOUT(r.handle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED, 3000);
         QVERIFY(r.device().hasLink());
         QCOMPARE(r.manage().getCommCount(), 1);
@@ -56,13 +52,21 @@ private slots:
     {
         CE2eRig& r = rig();
         QVERIFY(r.connectAndIdentify());
+        const int iDeleted = r.deletedSignals();
         r.sim().unplug();
-        if (!QTest::qWaitFor([&] { return !r.device().hasLink() && r.manage().getCommCount() == 0; }, 9000))
-            QSKIP(kNotRepaired);
+        // Two releases: the hung-up link's, which re-creates it from its profile in the same
+        // tick (so the list is empty for a moment there), and the final one after three
+        // failed reopenings.
+        QVERIFY2(QTest::qWaitFor([&] {
+                     return r.deletedSignals() >= iDeleted + 2 && !r.device().hasLink() &&
+                            r.manage().getCommCount() == 0;
+                 }, 9000),
+                 "the link whose port stayed away was not released");
         QVERIFY(r.sim().replug());
         QTest::qWait(2500);
         QVERIFY(!r.device().hasLink());
         QCOMPARE(r.manage().getCommCount(), 0);
+        QCOMPARE(r.deletedSignals(), iDeleted + 2);
     }
 
     void quickCyclesWhileStreaming()
