@@ -63,26 +63,30 @@ bool CCommSpaces::initCommSpaceTh()
     return true;
 }
 
-// Waits in 100 ms steps, bounded, for a slot the worker empties on its tick. The caller
-// fills the slot in the same locked step in which it finds it free.
+// Waits in 100 ms steps, at most one maintenance tick, for a slot the worker empties on its
+// tick. The caller fills the slot in the same locked step in which it finds it free.
 bool CCommSpaces::waitForFreeSlot(bool bConnectSlot)
 {
     if (!poThread || bEnd.load())
         return false;
-    for (int iWaited = 0;; iWaited += PENDING_POLL_MS) {
+    // The worker empties the slots itself: it looks once and never waits for them.
+    const bool bOnWorker = QThread::currentThread() == poThread;
+    const qint64 llStart = Portal::Time::Clock();
+    for (;;) {
         poThread->lock();
         const bool bFree = bConnectSlot ? (poNewProfile == nullptr && !bConnectTaken)
                                         : (poReleaseData == nullptr && !bReleaseDevice);
         if (bFree)
             return true;   // still locked: the caller fills the slot and unlocks
         poThread->unlock();
-        if (iWaited >= PENDING_WAIT_LIMIT_MS || bEnd.load() || !poThread->isRunning()) {
+        const qint64 llLeft = PENDING_WAIT_LIMIT_MS - (Portal::Time::Clock() - llStart);
+        if (bOnWorker || llLeft <= 0 || bEnd.load() || !poThread->isRunning()) {
             if (sysLog()->getEnable())
                 sysLog()->warning(bConnectSlot ? "saveComm" : "releaseDeviceComm", 0, "%s",
                                   "the pending request was not taken in time");
             return false;
         }
-        QThread::msleep(PENDING_POLL_MS);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(PENDING_POLL_MS, llLeft)));
     }
 }
 

@@ -44,8 +44,10 @@ class CCommSpaces : public QObject
 public:
     static constexpr int TICK_MS = 1000;
     static constexpr int PENDING_POLL_MS = 100;
-    // How long a GUI request waits for a taken slot before it gives up.
-    static constexpr int PENDING_WAIT_LIMIT_MS = 5000;
+    // How long a GUI request waits for a taken slot before it gives up: one maintenance
+    // tick. The worker empties the slots on every tick, so a slot still taken after one is
+    // held by something that a longer wait would not free, and the GUI must not hang on it.
+    static constexpr int PENDING_WAIT_LIMIT_MS = TICK_MS;
     // How long end() waits for the worker to release its links.
     static constexpr int SHUTDOWN_WAIT_LIMIT_MS = 10000;
     static constexpr const char* COMM_INI = "comm.ini";
@@ -56,12 +58,12 @@ public:
 
     // ---- GUI thread ----
     bool initCommSpaceTh();
-    // Connect request: waits in 100 ms steps (bounded) while the slot is taken, then leaves
-    // a copy of the profile for the next tick. False when it could not be left.
+    // Connect request: waits in 100 ms steps, at most one tick, while the slot is taken,
+    // then leaves a copy of the profile for the next tick. False when it could not be left.
     bool saveComm(COMM::SCommConntProfile& oProfile);
     // Release request for the device link (the link last stored through a connect request or
     // a re-creation). The worker resolves it at its tick, so it never acts on a link that is
-    // already gone. False when it could not be left.
+    // already gone. Waits for a taken slot as saveComm() does; false when it could not be left.
     bool releaseDeviceComm();
     // Shutdown: the worker releases every link, then the thread is stopped with quit() and
     // wait(). A derived class calls it from its own destructor, before its members go.

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -199,6 +200,7 @@ private slots:
     void withdrawalsNeverCancelARepair();
     void releaseRunsBeforeConnectInOneTick();
     void secondConnectWaitsForTick();
+    void takenSlotsWaitAtMostOneTick();
     void endWithoutLinks();
     void commDataEdgeCases();
 
@@ -540,6 +542,52 @@ void TestCommSpaces::secondConnectWaitsForTick()
     QVERIFY(oSpaces.saveComm(oProfile));
     QCOMPARE(oSpaces.saved() + (oSpaces.isConnecting() ? 1 : 0), 2);
     QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
+}
+
+void TestCommSpaces::takenSlotsWaitAtMostOneTick()
+{
+    PtyPair oPty;
+    PtyPair oOther;
+    TestSpaces oSpaces;
+    startWithDevice(oSpaces, oPty.slaveName());
+    if (QTest::currentTestFailed())
+        return;
+
+    auto waitedFor = [](const std::function<bool()>& fnRequest, bool* pbResult) {
+        QElapsedTimer oTimer;
+        oTimer.start();
+        *pbResult = fnRequest();
+        return oTimer.elapsed();
+    };
+    COMM::SCommConntProfile oProfile = serialProfile(oOther.slaveName());
+    {
+        // The worker cannot release the device link while the device-link mutex is held
+        // here, so both slots stay taken past its tick.
+        QMutexLocker oHold(oSpaces.getDeviceLinkMutex());
+        QVERIFY(oSpaces.releaseDeviceComm());
+        QVERIFY(oSpaces.saveComm(oProfile));
+        QThread::msleep(CCommSpaces::TICK_MS + 300);
+        QVERIFY(oSpaces.isDisconnecting());
+        QVERIFY(oSpaces.isConnecting());
+        bool bTaken = true;
+        qint64 llWaited = waitedFor([&]() { return oSpaces.releaseDeviceComm(); }, &bTaken);
+        QVERIFY(!bTaken);
+        QVERIFY2(llWaited >= CCommSpaces::TICK_MS - 50 && llWaited < CCommSpaces::TICK_MS + 500,
+                 qPrintable(QString::number(llWaited)));
+        llWaited = waitedFor([&]() { return oSpaces.saveComm(oProfile); }, &bTaken);
+        QVERIFY(!bTaken);
+        QVERIFY2(llWaited >= CCommSpaces::TICK_MS - 50 && llWaited < CCommSpaces::TICK_MS + 500,
+                 qPrintable(QString::number(llWaited)));
+    }
+    // The requests that were taken are carried out, release first; the refused ones left nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oPty.slaveName(), "deleted:" + oPty.slaveName(),
+                                            "saved:" + oOther.slaveName()}));
+    QTest::qWait(CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.saved(), 2);
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(!oSpaces.isConnecting());
+    QVERIFY(!oSpaces.isDisconnecting());
 }
 
 void TestCommSpaces::endWithoutLinks()
