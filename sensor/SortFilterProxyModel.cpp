@@ -54,9 +54,7 @@ void CSortFilterProxyModel::holdKeys(int iColumn)
     const int iRows = pGrid->rowCount();
     heldKeys.resize(static_cast<size_t>(iRows));
     for (int iRow = 0; iRow < iRows; ++iRow) {
-        const QStandardItem* poItem = pGrid->item(iRow, iColumn);
-        const CGridCell* poCell =
-            poItem && poItem->type() == CGridCell::Type ? static_cast<const CGridCell*>(poItem) : nullptr;
+        const CGridCell* poCell = pGrid->cellAt(iRow, iColumn);
         SHeldKey& held = heldKeys[static_cast<size_t>(iRow)];
         held = SHeldKey{false, 0.0, 0};
         if (poCell) {

@@ -80,13 +80,7 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, int iColumn, const QSt
 {
     if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
         return false;
-    const QVariant key = sortKeyOf(iColumn, strText);
-    if (poItem->type() == CGridCell::Type) {
-        static_cast<CGridCell*>(poItem)->setTextAndKey(strText, key);
-    } else {
-        poItem->setData(key, CSortFilterProxyModel::SORT_KEY_ROLE);
-        poItem->setData(strText, Qt::DisplayRole);
-    }
+    writeCell(poItem, strText, sortKeyOf(iColumn, strText));
     return true;
 }
 
@@ -94,13 +88,18 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, const QString& strText
 {
     if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
         return false;
+    writeCell(poItem, strText, sortKey);
+    return true;
+}
+
+void CStringGridModel::writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey)
+{
     if (poItem->type() == CGridCell::Type) {
         static_cast<CGridCell*>(poItem)->setTextAndKey(strText, sortKey);
     } else {
         poItem->setData(sortKey, CSortFilterProxyModel::SORT_KEY_ROLE);
         poItem->setData(strText, Qt::DisplayRole);
     }
-    return true;
 }
 
 void CStringGridModel::setColumnSortType(const CSortFilterProxyModel::SORT_T* poTypes, int iCount)
@@ -118,8 +117,7 @@ QVariant CStringGridModel::sortKeyOf(int iColumn, const QString& strText) const
 
 const CGridCell* CStringGridModel::cellAt(const QModelIndex& index) const
 {
-    const QStandardItem* poItem = itemFromIndex(index);
-    return poItem && poItem->type() == CGridCell::Type ? static_cast<const CGridCell*>(poItem) : nullptr;
+    return asGridCell(itemFromIndex(index));
 }
 
 void CStringGridModel::deleteItem(unsigned int uKey)

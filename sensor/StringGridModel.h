@@ -82,11 +82,20 @@ public:
 
     // The grid cell at a source index; null when the index holds another kind of item.
     const CGridCell* cellAt(const QModelIndex& index) const;
+    // The same by position; inline, as the sort proxy calls it for every row of a re-sort.
+    const CGridCell* cellAt(int iRow, int iColumn) const { return asGridCell(item(iRow, iColumn)); }
 
     RowMap& rows() { return rowMap; }
     int keyCount() const { return static_cast<int>(rowMap.size()); }
 
 private:
+    static const CGridCell* asGridCell(const QStandardItem* poItem)
+    {
+        return poItem && poItem->type() == CGridCell::Type ? static_cast<const CGridCell*>(poItem) : nullptr;
+    }
+    // Key first, then the text: the text's change is what views and the proxy react to.
+    static void writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
+
     RowMap rowMap;
     const CSortFilterProxyModel::SORT_T* pSortType = nullptr;
     int iSortCount = 0;
