@@ -475,6 +475,34 @@ private slots:
     }
 
     // Values exactly on and next to the formatters' rounding edges, in one row, in both directions.
+    // More distinct texts than a column keeps: the column starts its store again and every
+    // cell still shows what the formatter makes of its value, also for a step seen before.
+    void cellsPastTheStoredTexts()
+    {
+        CSensorInfo store(nullptr);
+        fillTarget(store, positionReport(1, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        fillTarget(store, positionReport(2, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        for (int iTick = 0; iTick < 9000; ++iTick) {
+            // Row 1 climbs through new hundredths; row 2 goes back over the early ones.
+            const double values[2] = {0.0125 + 0.01 * iTick, 0.0125 + 0.01 * (iTick % 700)};
+            {
+                QMutexLocker locker(store.getMutex());
+                for (int r = 0; r < 2; ++r)
+                    setValue(store.getTargets().at(r + 1), TG_ITEM_RANGE, values[r]);
+            }
+            tick(table, store);
+            for (int r = 0; r < 2; ++r) {
+                const QString strCell = table.getGridModel()->rows().at(r + 1).at(TG_ITEM_RANGE)->text();
+                QVERIFY2(strCell == formatted(TG_ITEM_RANGE, values[r]),
+                         qPrintable(QString("tick %1 row %2: \"%3\"").arg(iTick).arg(r).arg(strCell)));
+                const QVariant key = table.getGridModel()->rows().at(r + 1).at(TG_ITEM_RANGE)->data(
+                    CSortFilterProxyModel::SORT_KEY_ROLE);
+                QCOMPARE(key, CSortFilterProxyModel::sortKey(strCell, CSortFilterProxyModel::SORT_T_REAL));
+            }
+        }
+    }
+
     void cellsAtRoundingEdges_data()
     {
         QTest::addColumn<int>("column");
