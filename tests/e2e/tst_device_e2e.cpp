@@ -19,15 +19,6 @@ namespace {
 const char* const kSetupKey = "salty-dog-99";
 const char* const kFactoryKey = "tide4321harbour";
 
-Sim::SSimOptions QuietOptions()
-{
-    Sim::SSimOptions o;
-    o.bGnss = false;
-    o.bAisTargets = false;
-    o.iOwnVdoPeriodMs = 0;
-    return o;
-}
-
 QStringList Lines(const std::vector<std::string>& v)
 {
     QStringList lst;
@@ -47,7 +38,6 @@ QByteArray LogText()
     return oLog.open(QIODevice::ReadOnly) ? oLog.readAll() : QByteArray();
 }
 
-bool WaitFor(const std::function<bool()>& fn, int iMs) { return QTest::qWaitFor(fn, iMs); }
 } // namespace
 
 class TstDeviceE2e : public QObject {
@@ -56,7 +46,7 @@ class TstDeviceE2e : public QObject {
 private:
     std::unique_ptr<CE2eRig> poRig;
 
-    CE2eRig& rig(const Sim::SSimOptions& oOptions = QuietOptions())
+    CE2eRig& rig(const Sim::SSimOptions& oOptions = Sim::QuietSimOptions())
     {
         poRig.reset(new CE2eRig(oOptions));
         if (!poRig->start()) qFatal("the rig did not start");
@@ -67,7 +57,7 @@ private:
     {
         for (int i = 0; i < 5; ++i) {
             r.manage().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
-            if (WaitFor([&] {
+            if (QTest::qWaitFor([&] {
                     return r.handle().getWiFiMode() == WIFI_SYS_MODE_CONFIG &&
                            r.device().getRawDataType() == COMM::RAWDATA_TYPE_WIFI_MESSAGE;
                 }, 1000))
@@ -80,7 +70,7 @@ private:
     {
         r.device().switchRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
         r.manage().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NORMAL);
-        return WaitFor([&] { return r.handle().getWiFiMode() == WIFI_SYS_MODE_NORMAL; }, 2000);
+        return QTest::qWaitFor([&] { return r.handle().getWiFiMode() == WIFI_SYS_MODE_NORMAL; }, 2000);
     }
 
     static void compareWiFiData(const SWiFiData& d, const Sim::SSimWiFiSettings& s)
@@ -184,7 +174,7 @@ private slots:
 
     void withoutReportEndTheQueryRepeats()
     {
-        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimOptions o = Sim::QuietSimOptions();
         o.oFaults.bNoReportEnd = true;
         CE2eRig& r = rig(o);
         r.setDetectionTick(true);
@@ -204,7 +194,7 @@ private slots:
     void programDeviceChangesTheNextReport()
     {
         QFETCH(bool, mmsiProgrammed);
-        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimOptions o = Sim::QuietSimOptions();
         if (!mmsiProgrammed) o.oDevice.uMmsi = 0;
         CE2eRig& r = rig(o);
         QVERIFY(r.connectAndIdentify());
@@ -255,7 +245,7 @@ private slots:
     void brokenRepliesChangeNothing()
     {
         QFETCH(int, knob);
-        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimOptions o = Sim::QuietSimOptions();
         Sim::SSimFaults& f = o.oFaults;
         f.bBadReplyChecksum = knob == 0;
         f.bNoReplyChecksum = knob == 1;
@@ -328,7 +318,7 @@ private slots:
             const auto& m = p->getTargets();
             return m.count(211700123) && m.count(211800456) && m.count(219900789) && p->getOwnStation() != nullptr;
         };
-        QVERIFY(WaitFor(hasTargets, 5000));
+        QVERIFY(QTest::qWaitFor(hasTargets, 5000));
         {
             SensorScope::Target::CSensorInfo* p = r.device().getSensorInfo();
             QMutexLocker oLock(p->getMutex());
@@ -384,7 +374,7 @@ private slots:
     void wifiJobs()
     {
         QFETCH(int, knob);
-        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimOptions o = Sim::QuietSimOptions();
         o.bGnss = true; // ordinary traffic around the Wi-Fi mode
         o.oFaults.bSplitQueryAnswer = knob == 1;
         o.oFaults.bMergeApplyAnswer = knob == 2;
@@ -510,7 +500,7 @@ private slots:
     void wifiModeFaults()
     {
         QFETCH(int, knob);
-        Sim::SSimOptions o = QuietOptions();
+        Sim::SSimOptions o = Sim::QuietSimOptions();
         o.oFaults.bDollarLineInWiFi = knob == 0;
         o.oFaults.bNmeaInWiFi = knob == 1;
         o.oFaults.bSilentAfterEnter = knob == 2;

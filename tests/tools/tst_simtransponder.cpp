@@ -51,15 +51,6 @@ size_t PaddedLength(const std::string& strLine)
     return uLen;
 }
 
-SSimOptions QuietOptions()
-{
-    SSimOptions o;
-    o.bGnss = false;
-    o.bAisTargets = false;
-    o.iOwnVdoPeriodMs = 0;
-    return o;
-}
-
 long long MsBetween(const SReadChunk& a, const SReadChunk& b)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(b.tWhen - a.tWhen).count();
@@ -148,7 +139,7 @@ private slots:
     {
         QFETCH(QString, query);
         QFETCH(QStringList, replies);
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         oPort.sendSentence(query.toStdString());
         QStringList got;
         for (const std::string& s : oPort.readLines(400)) got << QString::fromStdString(s);
@@ -168,7 +159,7 @@ private slots:
     {
         QFETCH(bool, hasMmsi);
         QFETCH(bool, hasWiFi);
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         if (!hasMmsi) o.oDevice.uMmsi = 0;
         if (!hasWiFi) o.oDevice.iWiFiModule = 0;
         startSim(o);
@@ -228,7 +219,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, query);
         QFETCH(QStringList, expected);
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         oPort.sendSentence(command.toStdString());
         QThread::msleep(150);
         oPort.sendSentence(query.toStdString());
@@ -238,7 +229,7 @@ private slots:
 
     void mmsiIsAcceptedOnlyWhileUnset()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.oDevice.uMmsi = 0;
         startSim(o);
         oPort.sendSentence("$PMID,244123456,");
@@ -260,7 +251,7 @@ private slots:
     void brokenSentencesChangeNothing()
     {
         QFETCH(QString, line);
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         oPort.send(line.toStdString());
         QThread::msleep(150);
         QVERIFY(Contains(report(), "Ship Cargo Type:(37)"));
@@ -269,7 +260,7 @@ private slots:
 
     void logsEveryLineWithItsEnding()
     {
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         const std::vector<std::string> vSent = {"$PZEK,Q,CFG,8117,,,*18\r\n", "AT+VER\n", "typed\r\n", "$PDBG,163,0,,,,,,*15\n",
                                                 "\r\n"};
         std::string strAll;
@@ -288,7 +279,7 @@ private slots:
     {
         // Twelve megabytes without a line feed: the transponder cuts them into long lines,
         // keeps only a bounded log of them and still answers what follows.
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         oPort.send(std::string(12u << 20, 'x'));
         oPort.send("\r\n");
         oPort.sendSentence("$PZEK,Q,CFG,108,,,");
@@ -313,7 +304,7 @@ private slots:
     {
         QFETCH(int, knob);
         QFETCH(QString, expected);
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         SSimFaults& f = o.oFaults;
         f.bBadReplyChecksum = knob == 0;
         f.bNoReplyChecksum = knob == 1;
@@ -330,7 +321,7 @@ private slots:
 
     void reportFaults()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.oFaults.bNoReportEnd = true;
         startSim(o);
         std::vector<std::string> v = report();
@@ -347,7 +338,7 @@ private slots:
 
     void statusFollowsTheModel()
     {
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         SSimDeviceState s = poSim->deviceState();
         s.iStatus[1] = 0;
         s.iStatus[3] = 1;
@@ -362,7 +353,7 @@ private slots:
 
     void gnssCycleKeepsTheSentenceRules()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bGnss = true;
         startSim(o);
         const std::vector<SReadChunk> vChunks = oPort.readChunks(2600);
@@ -408,7 +399,7 @@ private slots:
     void gnssFaultKnobs()
     {
         QFETCH(int, knob);
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bGnss = true;
         o.oFaults.bBlankHdopGsa = knob == 0;
         o.oFaults.bGsv30 = knob == 1;
@@ -515,7 +506,7 @@ private slots:
 
     void aisStreamDecodesToTheModel()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bAisTargets = true;
         o.iTargetPeriodMs = 900;
         o.iOwnVdoPeriodMs = 700;
@@ -594,7 +585,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, answer);
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         enterWiFi();
         const std::vector<SReadChunk> v = at(command.toStdString());
         QCOMPARE(v.size(), size_t(1));
@@ -603,7 +594,7 @@ private slots:
 
     void wifiModeSilencesTheStream()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bGnss = true;
         o.bAisTargets = true;
         o.iOwnVdoPeriodMs = 500;
@@ -621,7 +612,7 @@ private slots:
 
     void wifiSettingsWaitForApply()
     {
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         enterWiFi();
         const std::vector<std::string> vSetup = {"AT+APSSID=HARBOUR NET", "AT+APCHAN=6", "AT+SYSIPSET=10.0.0.1,255.0.0.0",
                                                  "AT+TCPPORT=4001", "AT+SECMODE=WPA2-PSK", "AT+PSK=2,salty-dog-99"};
@@ -657,7 +648,7 @@ private slots:
 
     void wifiFactoryReset()
     {
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         SSimWiFiSettings s = poSim->wifiSettings();
         s.strSsid = "CHANGED";
         s.iTcpPort = 9;
@@ -691,7 +682,7 @@ private slots:
     void wifiRefusals()
     {
         QFETCH(QString, command);
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         enterWiFi();
         const std::vector<SReadChunk> v = at(command.toStdString(), 300);
         QCOMPARE(v.size(), size_t(1));
@@ -701,7 +692,7 @@ private slots:
 
     void wifiAnswerFaultKnobs()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.oFaults.bSplitQueryAnswer = true;
         o.oFaults.bMergeApplyAnswer = true;
         o.oFaults.setErrCommands = {"AT+PSK"};
@@ -725,7 +716,7 @@ private slots:
 
     void wifiIgnoresOtherInputAndLeaves()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bGnss = true;
         startSim(o);
         enterWiFi();
@@ -749,7 +740,7 @@ private slots:
 
     void wifiJobFaults()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.oFaults.bSilentAfterEnter = true;
         startSim(o);
         oPort.send("$PDBG,163,1,,,,,,*14\r\n");
@@ -768,7 +759,7 @@ private slots:
 
     void unreadOutputIsNotHoarded()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.bGnss = true;
         poSim.reset(new CSimTransponder(o));
         QVERIFY(poSim->start());
@@ -780,7 +771,7 @@ private slots:
 
     void hangUpIsSeenAsAReadErrorAndTheLinkMoves()
     {
-        SSimOptions o = QuietOptions();
+        SSimOptions o = QuietSimOptions();
         o.strLinkPath = QDir::currentPath().toStdString() + "/ttyVELTA";
         poSim.reset(new CSimTransponder(o));
         QVERIFY(poSim->start());
@@ -826,7 +817,7 @@ private slots:
     {
         // A child started while the pty is open must not inherit its ends: a copy of the
         // master in the child would keep the port alive after the unplug.
-        startSim(QuietOptions());
+        startSim(QuietSimOptions());
         QProcess oChild;
         oChild.start("sleep", {"30"});
         QVERIFY(oChild.waitForStarted());

@@ -36,6 +36,15 @@ bool ToDims(const char* pText, SSimDeviceState* poState)
 }
 } // namespace
 
+SSimOptions QuietSimOptions()
+{
+    SSimOptions o;
+    o.bGnss = false;
+    o.bAisTargets = false;
+    o.iOwnVdoPeriodMs = 0;
+    return o;
+}
+
 std::string SimHelpText()
 {
     return

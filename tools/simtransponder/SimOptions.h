@@ -80,6 +80,10 @@ struct SSimOptions {
     int iHangUpEverySec = 0;              // periodic hang-up with re-plug; 0 = never
 };
 
+// Options without unsolicited output (no GNSS, no other stations, no own VDO): the
+// transponder only answers what it receives.
+SSimOptions QuietSimOptions();
+
 // Reads the program's command line into oOptions; false with a message on a bad option.
 // "--help" gives false with the help text and *pbHelp set.
 bool ParseSimArguments(int argc, char** argv, SSimOptions* poOptions, std::string* pstrMessage, bool* pbHelp);
