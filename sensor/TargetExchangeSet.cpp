@@ -106,7 +106,7 @@ bool sameValue(T a, T b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// A library text of at most uMax characters, which may lack its terminator.
+// A library text of at most iMax characters, which may lack its terminator.
 QString boundedText(const char* pcText, int iMax)
 {
     int iLen = 0;
