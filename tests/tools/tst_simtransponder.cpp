@@ -813,6 +813,27 @@ private slots:
         QVERIFY(!QFileInfo(QString::fromStdString(o.strLinkPath)).isSymLink());
     }
 
+    void plugCyclesLeaveNoDescriptorBehind()
+    {
+        SSimOptions o = QuietSimOptions();
+        o.strLinkPath = QDir::currentPath().toStdString() + "/ttyVELTA";
+        poSim.reset(new CSimTransponder(o));
+        QVERIFY(poSim->start());
+        const auto openDescriptors = [] {
+            return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        };
+        const int iBefore = openDescriptors();
+        for (int i = 0; i < 20; ++i) {
+            poSim->unplug();
+            QVERIFY(poSim->replug());
+            QVERIFY(poSim->replug()); // already plugged in: nothing new is opened
+            QVERIFY(poSim->hangUpAndReplug());
+        }
+        QCOMPARE(openDescriptors(), iBefore);
+        poSim->stop();
+        QCOMPARE(openDescriptors(), iBefore - 2); // the master and the kept slave
+    }
+
     void unplugHangsUpEvenWithAChildProcessRunning()
     {
         // A child started while the pty is open must not inherit its ends: a copy of the
