@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace COMM {
 
@@ -340,17 +341,33 @@ void CServiceComm::initial()
     llRxClock = 0;
 }
 
+void CServiceComm::setLogTextFilter(LogTextFilter fnFilter)
+{
+    QMutexLocker oLock(&oFilterMutex);
+    fnLogTextFilter = std::move(fnFilter);
+}
+
 void CServiceComm::printMsg(const char* pData, int iLen, std::string strTag)
 {
     if (!pData || !sysLog()->getEnable())
         return;
+    const size_t uLen = static_cast<size_t>(iLen > 0 ? iLen : 0);
+    std::string strBytes(pData, oDebugConfig.bTextOut ? strnlen(pData, uLen) : uLen);
+    LogTextFilter fnFilter;
+    {
+        QMutexLocker oLock(&oFilterMutex);
+        fnFilter = fnLogTextFilter;
+    }
+    // Filtered before formatting: the hexadecimal form would show the same bytes.
+    if (fnFilter)
+        strBytes = fnFilter(strBytes);
     std::string strText;
     if (oDebugConfig.bTextOut) {
-        strText.assign(pData, strnlen(pData, static_cast<size_t>(iLen > 0 ? iLen : 0)));
+        strText = strBytes.c_str();
     } else {
         char cHex[4];
-        for (int i = 0; i < iLen; ++i) {
-            snprintf(cHex, sizeof(cHex), "%02X ", static_cast<unsigned char>(pData[i]));
+        for (const char c : strBytes) {
+            snprintf(cHex, sizeof(cHex), "%02X ", static_cast<unsigned char>(c));
             strText += cHex;
         }
     }

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <string>
 
 class QTimer;
@@ -124,7 +125,15 @@ public:
     // The reply currently awaited (iTimeout 0: none).
     SResponseInform getRespWait() const { return oRespWait; }
 
-    // Dump of bytes to the debug log, hexadecimal unless bTextOut.
+    // Rewrites the bytes of every dump before they are formatted and logged, so a layer
+    // above can hide what must never reach the log (a key inside a command). An empty
+    // filter logs the bytes as they are. Any thread, also from inside the receive signal;
+    // the filter runs on the thread that dumps, with oMutex held, and must not call back
+    // into this link.
+    using LogTextFilter = std::function<std::string(const std::string&)>;
+    void setLogTextFilter(LogTextFilter fnFilter);
+
+    // Dump of bytes to the debug log, hexadecimal unless bTextOut, through the log filter.
     void printMsg(const char* pData, int iLen, std::string strTag);
 
 signals:
@@ -167,6 +176,11 @@ protected:
     std::deque<STxPackage> qTxPackages;
     STxPackage oLastTxPackage;
     QMutex oMutex;
+
+private:
+    LogTextFilter fnLogTextFilter;   // guarded by oFilterMutex
+    // Innermost: held only to set or copy the filter, never while calling it.
+    QMutex oFilterMutex;
 };
 
 } // namespace COMM

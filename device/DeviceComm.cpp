@@ -10,7 +10,10 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 using namespace WiFiScope;
 
@@ -23,6 +26,49 @@ const std::string& atCmd(WIFI_AT_CMD eCmd)
 {
     return WiFiATCmdTable.strCmd[eCmd];
 }
+
+// Hides the key in the link's dumps of sent packages and received chunks. A dump has no
+// line context (no echo, chunks cut anywhere), so every "AT+PSK=" and "+ok=" value is
+// masked, and when a dump ends inside such a value, or with the start of one, the next
+// dump is hidden up to its line end.
+class CLinkDumpMasker
+{
+public:
+    std::string mask(const std::string& strBytes)
+    {
+        std::lock_guard<std::mutex> oLock(mutex);
+        std::string strOut;
+        size_t uFrom = 0;
+        if (bHideToLineEnd) {
+            uFrom = strBytes.find_first_of("\r\n");
+            if (uFrom == std::string::npos)
+                return CWiFiKeyMasker::mask();
+            strOut = CWiFiKeyMasker::mask();
+            bHideToLineEnd = false;
+        }
+        const std::string strText = strBytes.substr(uFrom);
+        strOut += CWiFiKeyMasker::maskLine(strText, true);
+        const size_t uLast = strText.find_last_of("\r\n");
+        bHideToLineEnd = mayContinueKey(uLast == std::string::npos ? strText : strText.substr(uLast + 1));
+        return strOut;
+    }
+
+private:
+    static bool mayContinueKey(const std::string& strTail)
+    {
+        for (const std::string strPattern : {"AT+PSK=", "+ok="}) {
+            if (strTail.find(strPattern) != std::string::npos)
+                return true;
+            for (size_t uLen = std::min(strPattern.size() - 1, strTail.size()); uLen > 0; --uLen)
+                if (strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
+                    return true;
+        }
+        return false;
+    }
+
+    std::mutex mutex;
+    bool bHideToLineEnd = false;
+};
 
 } // namespace
 
@@ -62,6 +108,9 @@ void CDeviceComm::setComm(COMM::CCommData* poLink)
     if (pLink && pLink != poLink->getSerialPort())
         disconnect(pLink, nullptr, this, nullptr);
     pLink = poLink->getSerialPort();
+    // The masker belongs to the link, not to this object: the link may outlive it.
+    auto poMasker = std::make_shared<CLinkDumpMasker>();
+    pLink->setLogTextFilter([poMasker](const std::string& strBytes) { return poMasker->mask(strBytes); });
     ++ullLinkGeneration;
     wifiConfig.resetCutter();
     wifiConfig.clearPendingCommands();

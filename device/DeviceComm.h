@@ -8,6 +8,8 @@
 // Threads and locks:
 // - setComm, connectSetup, pareComm and end run on the worker with the device-link mutex
 //   already held by the connection manager (its hooks); they do not take it again.
+//   setComm installs the Wi-Fi key masker as the stored link's dump filter, so the link's
+//   debug dumps of sent packages and received chunks never show the key.
 // - Every GUI-thread use of the link (both sendCommand forms, switchRawDataType,
 //   isConnected, hasLink, getRawDataType, the Wi-Fi sequences and the queued Wi-Fi mode
 //   switch) holds the device-link mutex, so the worker can never delete the link under it.

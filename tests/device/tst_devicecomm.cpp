@@ -6,6 +6,7 @@
 #include "comm/CommData.h"
 #include "comm/RawDataHandle.h"
 #include "comm/SerialPort.h"
+#include "foundation/PortalClock.h"
 #include "sensor/SensorInfo.h"
 
 #include "PtyPair.h"
@@ -91,6 +92,8 @@ private slots:
     void setCommIgnoresOtherLinks();
     void disconnectResets();
     void keyNeverLogged();
+    void keyNeverInLinkDumps_data();
+    void keyNeverInLinkDumps();
     void bareErrLoggedWithSentCommand();
 };
 
@@ -479,6 +482,51 @@ void TestDeviceComm::keyNeverLogged()
     for (const QByteArray& o : oLink.queuedTexts())
         bKeySent = bKeySent || o == "AT+PSK=2,topsecret9\n";
     QVERIFY(bKeySent);
+}
+
+void TestDeviceComm::keyNeverInLinkDumps_data()
+{
+    QTest::addColumn<bool>("bTextOut");
+    QTest::newRow("text") << true;
+    QTest::newRow("hex") << false;
+}
+
+// The link's own debug dumps of what it sends and receives, switched on in its profile.
+void TestDeviceComm::keyNeverInLinkDumps()
+{
+    QFETCH(bool, bTextOut);
+    auto shown = [bTextOut](const QByteArray& o) {
+        return QString::fromLatin1(bTextOut ? o : o.toHex(' ').toUpper());
+    };
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    COMM::SDebugConfig oDebug;
+    oDebug.bTextOut = bTextOut;
+    oDebug.iDebugMsgOut = COMM::DEBUG_OUT_TX_PACKAGE | COMM::DEBUG_OUT_RX_COMMAND;
+    oLink.poPort->setDebugConfig(oDebug);
+    const int iDumps = TestLog::count("printMsg");
+
+    QVERIFY(oDevice.sendCommand("AT+PSK=2,secretkey", nullptr));
+    // The first package leaves once the command interval has passed on the clock.
+    while (Portal::Time::Clock() < CDeviceComm::kCommandInterval + 50)
+        Portal::Time::Sleep(20);
+    oLink.poPort->onTxDataTimer();   // the port is not open: "failed to send"
+    oDevice.switchRawDataType(COMM::RAWDATA_TYPE_COMMAND);
+    oLink.feed("+ok=2,secretkey\r\n");
+    oLink.feed(">AT+PSK\r\n+ok=2,secretkey\r\n");
+    oLink.feed("+ok=2,sec");   // a key cut over two chunks
+    oLink.feed("retkey\r\n");
+    oLink.feed("+o");          // and a cut before the value began
+    oLink.feed("k=2,secretkey\r\n");
+
+    const QString strLog = TestLog::text();
+    QCOMPARE(TestLog::count("printMsg") - iDumps, 7);
+    QVERIFY2(strLog.contains("failed to send " + shown("AT+PSK=2,***")), qPrintable(strLog));
+    QVERIFY(strLog.contains("receive " + shown("+ok=2,***")));
+    QVERIFY(!strLog.contains(shown("secret")));
+    QVERIFY(!strLog.contains(shown("retkey")));
+    QVERIFY(!strLog.contains(shown("=2,sec")));
 }
 
 void TestDeviceComm::bareErrLoggedWithSentCommand()
