@@ -4,7 +4,6 @@
 #include "sentence/FieldReaders.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -64,10 +63,7 @@ bool CE2eRig::start()
     connect(&device(), &CDeviceComm::signalRxLogMsg, this, [this](int, QString strText) { lstLogTexts << strText; },
             Qt::QueuedConnection);
     if (!poManage->initCommSpaceTh()) return false;
-    QElapsedTimer oWait;
-    oWait.start();
-    while (!bReady && oWait.elapsed() < 5000) QTest::qWait(20);
-    return bReady;
+    return QTest::qWaitFor([this] { return bReady; }, 5000);
 }
 
 COMM::SCommConntProfile CE2eRig::profile() const
@@ -123,8 +119,5 @@ bool CE2eRig::connectAndIdentify(int iTimeoutMs)
 {
     setDetectionTick(true);
     if (!connectDevice()) return false;
-    QElapsedTimer oWait;
-    oWait.start();
-    while (handle().getDevDetectState() != COMM_KELV_DEV_IDENTIFIED && oWait.elapsed() < iTimeoutMs) QTest::qWait(20);
-    return handle().getDevDetectState() == COMM_KELV_DEV_IDENTIFIED;
+    return QTest::qWaitFor([this] { return handle().getDevDetectState() == COMM_KELV_DEV_IDENTIFIED; }, iTimeoutMs);
 }
