@@ -7,24 +7,13 @@
 
 #include <memory>
 
-namespace {
-Sim::SSimOptions QuietOptions()
-{
-    Sim::SSimOptions o;
-    o.bGnss = false;
-    o.bAisTargets = false;
-    o.iOwnVdoPeriodMs = 0;
-    return o;
-}
-} // namespace
-
 class TstLinkRepairE2e : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<CE2eRig> poRig;
 
-    CE2eRig& rig(const Sim::SSimOptions& oOptions = QuietOptions())
+    CE2eRig& rig(const Sim::SSimOptions& oOptions = Sim::QuietSimOptions())
     {
         poRig.reset(new CE2eRig(oOptions));
         if (!poRig->start()) qFatal("the rig did not start");
