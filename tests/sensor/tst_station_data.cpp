@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "SensorTestSupport.h"
+#include "StationFixture.h"
 #include "foundation/TimeText.h"
 #include "sensor/TargetAisData.h"
 #include "sentence/StationTable.h"
@@ -19,18 +20,9 @@ namespace {
 
 enum { OWN = 0, TARGET = 1 };
 
-// A free entry as the library's reset leaves it.
 void blankEntry(GENERIC_SHIP_DATA& e)
 {
-    memset(&e, 0, sizeof(e));
-    e.stationClass = SensorScope::AIS_TYPE_NONE;
-    e.longitude = 181.0f;
-    e.latitude = 91.0f;
-    e.cog = 361.0f;
-    e.heading = 511.0f;
-    e.distance = -1.0f;
-    e.bearing = -1.0f;
-    e.statusBits = 0x400;
+    e = SensorTest::blankStation();
 }
 
 void setStatus(GENERIC_SHIP_DATA& e, unsigned uEpfs, unsigned uNav, bool bAcc, bool bRaim, bool bDte)
