@@ -45,9 +45,11 @@ public:
     static constexpr int TICK_MS = 1000;
     static constexpr int PENDING_POLL_MS = 100;
     // How long a GUI request waits for a taken slot before it gives up: one maintenance
-    // tick. The worker empties the slots on every tick, so a slot still taken after one is
-    // held by something that a longer wait would not free, and the GUI must not hang on it.
-    static constexpr int PENDING_WAIT_LIMIT_MS = TICK_MS;
+    // tick, with room for the tick to run late on a busy machine. The worker empties the
+    // slots on every tick, so a slot still taken after one is held by something that a
+    // longer wait would not free, and the GUI must not hang on it.
+    static constexpr int TICK_SLACK_MS = 300;
+    static constexpr int PENDING_WAIT_LIMIT_MS = TICK_MS + TICK_SLACK_MS;
     // How long end() waits for the worker to release its links.
     static constexpr int SHUTDOWN_WAIT_LIMIT_MS = 10000;
     static constexpr const char* COMM_INI = "comm.ini";

@@ -2,25 +2,6 @@
 
 #include "foundation/SysDebug.h"
 
-#include <QThread>
-
-namespace {
-
-// A GUI request waits for a taken slot at most one maintenance tick: the worker empties
-// the slots on every tick, so a slot still taken after one is stuck behind something.
-template <typename FTaken>
-bool waitOneTick(FTaken bTaken)
-{
-    for (int iWaited = 0; bTaken(); iWaited += CCommSpaces::PENDING_POLL_MS) {
-        if (iWaited >= CCommSpaces::TICK_MS)
-            return false;
-        QThread::msleep(CCommSpaces::PENDING_POLL_MS);
-    }
-    return true;
-}
-
-} // namespace
-
 CCommSpacesManage::CCommSpacesManage(QObject* parent) : CCommSpaces(false, parent)
 {
     deviceComm.setLinkMutex(getDeviceLinkMutex());
@@ -34,11 +15,7 @@ CCommSpacesManage::~CCommSpacesManage()
 
 bool CCommSpacesManage::connectDeviceComm(COMM::SCommConntProfile& oProfile)
 {
-    if (!waitOneTick([this]() { return isConnecting(); })) {
-        if (sysLog()->getEnable())
-            sysLog()->warning("connectDeviceComm", 0, "the pending connect request was not taken in time");
-        return false;
-    }
+    // saveComm waits at most one maintenance tick for a taken slot and logs when it gives up.
     return saveComm(oProfile);
 }
 
@@ -48,7 +25,7 @@ void CCommSpacesManage::disconnectDeviceComm()
     // records stay clear once reset.
     const bool bHadLink = deviceComm.stopLinkInput();
     deviceComm.initDevConfigInfo();
-    if (bHadLink && !(waitOneTick([this]() { return isDisconnecting(); }) && releaseDeviceComm())) {
+    if (bHadLink && !releaseDeviceComm()) {
         if (sysLog()->getEnable())
             sysLog()->warning("disconnectDeviceComm", 0, "release of the device link not requested");
         deviceComm.resumeLinkInput();

@@ -572,11 +572,11 @@ void TestCommSpaces::takenSlotsWaitAtMostOneTick()
         bool bTaken = true;
         qint64 llWaited = waitedFor([&]() { return oSpaces.releaseDeviceComm(); }, &bTaken);
         QVERIFY(!bTaken);
-        QVERIFY2(llWaited >= CCommSpaces::TICK_MS - 50 && llWaited < CCommSpaces::TICK_MS + 500,
+        QVERIFY2(llWaited >= CCommSpaces::PENDING_WAIT_LIMIT_MS - 50 && llWaited < CCommSpaces::PENDING_WAIT_LIMIT_MS + 500,
                  qPrintable(QString::number(llWaited)));
         llWaited = waitedFor([&]() { return oSpaces.saveComm(oProfile); }, &bTaken);
         QVERIFY(!bTaken);
-        QVERIFY2(llWaited >= CCommSpaces::TICK_MS - 50 && llWaited < CCommSpaces::TICK_MS + 500,
+        QVERIFY2(llWaited >= CCommSpaces::PENDING_WAIT_LIMIT_MS - 50 && llWaited < CCommSpaces::PENDING_WAIT_LIMIT_MS + 500,
                  qPrintable(QString::number(llWaited)));
     }
     // The requests that were taken are carried out, release first; the refused ones left nothing.
