@@ -93,11 +93,7 @@ bool CCommSpaces::waitForFreeSlot(bool bConnectSlot)
 bool CCommSpaces::saveComm(COMM::SCommConntProfile& oProfile)
 {
     emit signalCommDataSave();
-    if (!waitForFreeSlot(true))
-        return false;
-    poNewProfile = new COMM::SCommConntProfile(oProfile);
-    poThread->unlock();
-    return true;
+    return setNewCommProfileCmd(oProfile);
 }
 
 bool CCommSpaces::setNewCommProfileCmd(COMM::SCommConntProfile& oProfile)
