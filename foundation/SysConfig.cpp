@@ -74,9 +74,26 @@ QString SysConfig::GetUserDataPath(const std::string& strSubFolder, const std::s
     return strFolder + QString::fromLocal8Bit(strName.c_str());
 }
 
+namespace {
+// Set only by tests, on the GUI thread before the window reads any path.
+QString& appPathOverride()
+{
+    static QString strOverride;
+    return strOverride;
+}
+} // namespace
+
 QString SysConfig::GetAppPath()
 {
+    const QString& strOverride = appPathOverride();
+    if (!strOverride.isEmpty())
+        return strOverride;
     return QCoreApplication::applicationDirPath() + '/';
+}
+
+void SysConfig::SetAppPathOverride(const QString& strPath)
+{
+    appPathOverride() = (strPath.isEmpty() || strPath.endsWith('/')) ? strPath : strPath + '/';
 }
 
 QString SysConfig::GetProfileIniUrl()

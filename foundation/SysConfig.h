@@ -40,8 +40,12 @@ public:
     // Documents folder + sub-folder + name. Only the folder is created; empty when it
     // neither exists nor can be created.
     static QString GetUserDataPath(const std::string& strSubFolder, const std::string& strName);
-    // The executable's folder with a trailing "/".
+    // The executable's folder with a trailing "/", or the folder set by SetAppPathOverride.
     static QString GetAppPath();
+    // Tests only: makes GetAppPath return this folder (a trailing "/" is added when missing),
+    // so that profile.ini and Help/ can live in a temporary folder. An empty text restores
+    // the executable's folder.
+    static void SetAppPathOverride(const QString& strPath);
     static QString GetProfileIniUrl();
     static QString GetConfigIniUrl();
     // Available geometry and full size of the primary screen; empty without a screen.

@@ -168,6 +168,13 @@ void TestSysConfig::appPaths()
     QCOMPARE(SysConfig::GetAppPath(), strApp);
     QCOMPARE(SysConfig::GetProfileIniUrl(), strApp + "profile.ini");
     QCOMPARE(SysConfig::GetConfigIniUrl(), docs() + "KELV/Harbex/config.ini");
+
+    // The test override moves profile.ini with it, and an empty text restores the default.
+    SysConfig::SetAppPathOverride(QDir::currentPath());
+    QCOMPARE(SysConfig::GetAppPath(), QDir::currentPath() + "/");
+    QCOMPARE(SysConfig::GetProfileIniUrl(), QDir::currentPath() + "/profile.ini");
+    SysConfig::SetAppPathOverride(QString());
+    QCOMPARE(SysConfig::GetAppPath(), strApp);
 }
 
 void TestSysConfig::screenGetters()
