@@ -1,6 +1,7 @@
 // The satellite sky plot: its size and compass, the place rule, showing and hiding the
 // satellites, its colours, and the two views the main window shows it in.
 
+#include "SampleConstellation.h"
 #include "Screenshot.h"
 #include "theme/LibraryImage.h"
 #include "widgets/ModSatelliteMap.h"
@@ -25,13 +26,6 @@ std::string mapPath()
 {
     return Pattern::Singleton<LibraryImage>::instance()->getSatellitePath(0);
 }
-
-// One sample constellation: id, elevation, azimuth, SNR, used. The last one has no place yet.
-struct SampleSat { int iId, iElevation, iAzimuth, iSnr; bool bUsed; };
-const SampleSat kSample[] = {
-    {2, 62, 35, 45, true},  {5, 30, 120, 38, true}, {7, 12, 200, 24, false}, {12, 75, 290, 41, true},
-    {15, 5, 330, 18, false}, {20, 40, 250, 27, true}, {25, 20, 80, 33, false}, {29, -1, -1, 22, false},
-};
 
 } // namespace
 
@@ -288,11 +282,12 @@ void TestModSatelliteMap::reviewPictures()
     QCOMPARE(poPlot->backgroundItem().pixmap().width(), viewSize - 2 * kMargin);
     oView.setScene(poPlot);
     poPlot->clearSatelliteIdItems();
-    int iIndex = 0;
-    for (const SampleSat& oSat : kSample)
-        poPlot->updateSatelliteSymbol(iIndex++, oSat.iId, oSat.iElevation, oSat.iAzimuth, oSat.iSnr, oSat.bUsed);
-    QVERIFY(!poPlot->satelliteSymbol(7).isVisible());  // the unplaced one
-    QVERIFY(poPlot->satelliteSymbol(6).isVisible());
+    for (int i = 0; i < SampleConstellation::kCount; ++i) {
+        const SampleConstellation::Satellite& oSat = SampleConstellation::kSatellites[i];
+        poPlot->updateSatelliteSymbol(i, oSat.iId, oSat.iElevation, oSat.iAzimuth, oSat.iSnr, oSat.bUsed);
+    }
+    for (int i = 0; i < SampleConstellation::kCount; ++i)
+        QCOMPARE(poPlot->satelliteSymbol(i).isVisible(), i != SampleConstellation::kUnplacedIndex);
 
     oOwner.resize(viewSize, viewSize);
     oOwner.show();
