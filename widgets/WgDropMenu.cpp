@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QApplicationStateChangeEvent>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -183,7 +184,8 @@ bool WgDropMenu::eventFilter(QObject* poWatched, QEvent* poEvent)
     const bool bOutsidePress = poEvent->type() == QEvent::MouseButtonPress && poWatched->isWidgetType()
                                && !isInsideMenu(static_cast<QWidget*>(poWatched));
     const bool bInactive = poEvent->type() == QEvent::ApplicationStateChange
-                           && QGuiApplication::applicationState() != Qt::ApplicationActive;
+                           && static_cast<QApplicationStateChangeEvent*>(poEvent)->applicationState()
+                                  != Qt::ApplicationActive;
     if ((bOutsidePress || bInactive) && isMenuDrop())
         onMenuFocusOut();
     return QPushButton::eventFilter(poWatched, poEvent);
