@@ -186,7 +186,9 @@ bool WgDropMenu::eventFilter(QObject* poWatched, QEvent* poEvent)
     const bool bInactive = poEvent->type() == QEvent::ApplicationStateChange
                            && static_cast<QApplicationStateChangeEvent*>(poEvent)->applicationState()
                                   != Qt::ApplicationActive;
-    if ((bOutsidePress || bInactive) && isMenuDrop())
+    if (!isMenuDrop())
+        watchApplication(false);  // hidden some other way: stop watching
+    else if (bOutsidePress || bInactive)
         onMenuFocusOut();
     return QPushButton::eventFilter(poWatched, poEvent);
 }
