@@ -127,6 +127,8 @@ private slots:
     void loadedPictures_data();
     void loadedPictures();
     void contactSheetOfPictures();
+    void reviewPictureOfOneColourRefused_data();
+    void reviewPictureOfOneColourRefused();
 };
 
 void TestLibraryImage::entries_data()
@@ -359,6 +361,39 @@ void TestLibraryImage::contactSheetOfPictures()
 {
     libraryImage();
     VERIFY_SCREENSHOT_IMAGE(contactSheet(), "theme", "LibraryImagePictures");
+}
+
+// The contact sheet's check: a sheet where nothing was drawn is not written.
+void TestLibraryImage::reviewPictureOfOneColourRefused_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("oneColour");
+    QImage oTransparent(8, 8, QImage::Format_ARGB32);
+    oTransparent.fill(Qt::transparent);
+    QImage oWhite(8, 8, QImage::Format_RGB32);
+    oWhite.fill(Qt::white);
+    QImage oOnePixel = oWhite;
+    oOnePixel.setPixel(7, 7, qRgb(0, 0, 1));
+    QImage oAlphaOnly = oTransparent;
+    oAlphaOnly.setPixel(0, 0, qRgba(0, 0, 0, 1));
+    QTest::newRow("null") << QImage() << true;
+    QTest::newRow("transparent") << oTransparent << true;
+    QTest::newRow("white") << oWhite << true;
+    QTest::newRow("one pixel differs") << oOnePixel << false;
+    QTest::newRow("alpha differs") << oAlphaOnly << false;
+}
+
+void TestLibraryImage::reviewPictureOfOneColourRefused()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, oneColour);
+    QCOMPARE(Screenshot::isOneColour(image), oneColour);
+    if (oneColour) {
+        QString strError;
+        QVERIFY(!Screenshot::saveImage(image, "theme", "Refused", &strError));
+        QVERIFY(!strError.isEmpty());
+        QVERIFY(!QFile::exists(Screenshot::filePath("theme", "Refused")));
+    }
 }
 
 QTEST_MAIN(TestLibraryImage)

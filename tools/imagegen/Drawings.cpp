@@ -358,10 +358,10 @@ void drawVesselDimensions(QPainter& p, const QSize&)
     p.setPen(QPen(oHullLine, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0xe4, 0xeb, 0xf2));
     p.drawPath(oHull);
-    // Wheelhouse.
+    // Wheelhouse, the antenna on its roof.
     p.setPen(QPen(oHullLine, 1.0));
     p.setBrush(QColor(0xcb, 0xd6, 0xe1));
-    p.drawRoundedRect(QRectF(72.0, dMid - 16.0, 44.0, 32.0), 4.0, 4.0);
+    p.drawRoundedRect(QRectF(120.0, dMid - 18.0, 46.0, 36.0), 4.0, 4.0);
 
     // Guides from the hull's ends and the antenna to the dimension lines.
     QPen oGuidePen(oGuide, 1.0, Qt::DashLine, Qt::FlatCap);
