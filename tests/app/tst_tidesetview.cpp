@@ -1200,6 +1200,20 @@ void feedTwoTargets(SensorScope::Target::CSensorInfo* poStore)
     }
 }
 
+// Both tables on the table set's model, with the widths and hidden Home columns the window
+// gives them.
+void bindVesselTables(Ui::Tideset* poUi, CTargetExchangeSet* poSet)
+{
+    const int aiWidths[TG_ITEM_COUNT] = {70, 120, 70, 60, 80, 80, 90, 90, 80, 80, 80};
+    for (QTableView* poTable : {poUi->tbvwOtherVessels, poUi->tbvwHomeOtherVessels}) {
+        poTable->setModel(poSet->getProxyModel());
+        for (int i = 0; i < TG_ITEM_COUNT; ++i)
+            poTable->setColumnWidth(i, aiWidths[i]);
+    }
+    for (int iHidden : {3, 4, 5, 6, 7, 10})
+        poUi->tbvwHomeOtherVessels->hideColumn(iHidden);
+}
+
 } // namespace
 
 void TestTidesetView::otherVessels()
@@ -1207,9 +1221,7 @@ void TestTidesetView::otherVessels()
     ViewFixture f;
     SensorScope::Target::CSensorInfo oStore(nullptr);
     CTargetExchangeSet oSet;
-    // As the window binds them.
-    f.ui.tbvwOtherVessels->setModel(oSet.getProxyModel());
-    f.ui.tbvwHomeOtherVessels->setModel(oSet.getProxyModel());
+    bindVesselTables(&f.ui, &oSet);
     feedTwoTargets(&oStore);
     oSet.updateExchangeSet(&oStore);
 
@@ -1491,11 +1503,12 @@ void TestTidesetView::screenshots()
     ViewFixture f;
     SensorScope::Target::CSensorInfo oStore(nullptr);
     CTargetExchangeSet oSet;
-    f.ui.tbvwOtherVessels->setModel(oSet.getProxyModel());
-    f.ui.tbvwHomeOtherVessels->setModel(oSet.getProxyModel());
+    bindVesselTables(&f.ui, &oSet);
     feedTwoTargets(&oStore);
     oSet.updateExchangeSet(&oStore);
 
+    // As the window sets itself up: the test button hidden, the size fixed.
+    f.ui.pushButton->hide();
     f.window.setFixedSize(1000, 720);
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -1541,6 +1554,8 @@ void TestTidesetView::screenshots()
         f.view->updateAdvConfigDisp(true);
     f.view->switchHomeMenuDisp(page == 0);
     f.ui.tbwgMain->setCurrentIndex(page);
+    // The layouts follow the new texts on their posted requests; run them before the grab.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     VERIFY_SCREENSHOT(&f.window, "view", name);
 }
 
