@@ -106,7 +106,9 @@ void CTidesetView::updateSatelliteStatusDisp(bool /*bPosValid*/, int iFixMode, b
     // A time lost for less than GPS_TIME_HOLD_SECONDS still shows; only a valid time renews
     // the hold, so a stale time never passes for a current one.
     const time_t tNow = WallClock::now();
-    const bool bHeld = tLastValidUtcShown != 0 && tNow - tLastValidUtcShown < GPS_TIME_HOLD_SECONDS;
+    const time_t tSinceValid = tNow - tLastValidUtcShown;
+    // A clock set back since then holds nothing either.
+    const bool bHeld = tLastValidUtcShown != 0 && tSinceValid >= 0 && tSinceValid < GPS_TIME_HOLD_SECONDS;
     QString strUtc = QStringLiteral("--");
     if (tUtc > 0 && (bTimeValid || bHeld)) {
         strUtc = QString::fromStdString(

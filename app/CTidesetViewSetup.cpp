@@ -69,7 +69,7 @@ void CTidesetView::initUiObjDisp()
 void CTidesetView::initTitleBar()
 {
     // The window controls move to the left end, close first; the empty block to the right.
-    QLayout* poRow = pUi->wgFormBorder->layout();
+    QBoxLayout* poRow = pUi->wgFormBorderLayout;
     poRow->setContentsMargins(0, 0, 0, 0);
     pUi->wgFormBorderEmpty->setFixedWidth(BORDER_EMPTY_WIDTH);
 
@@ -81,18 +81,17 @@ void CTidesetView::initTitleBar()
         else
             delete poItem;   // a widget's item: the widget is added again below
     }
-    auto* poBox = static_cast<QBoxLayout*>(poRow);
-    poBox->addWidget(pUi->wgWinCtrlClose);
-    poBox->addWidget(pUi->wgWinCtrlMin);
-    poBox->addWidget(pUi->wgThemeFunAbout);
-    poBox->addWidget(pUi->wgThemeFunHelp);
+    poRow->addWidget(pUi->wgWinCtrlClose);
+    poRow->addWidget(pUi->wgWinCtrlMin);
+    poRow->addWidget(pUi->wgThemeFunAbout);
+    poRow->addWidget(pUi->wgThemeFunHelp);
     if (apoSpacers[0])
-        poBox->addItem(apoSpacers[0]);
-    poBox->addWidget(pUi->btnBorderTitleLogo);
-    poBox->addWidget(pUi->lblBorderTitleName);
+        poRow->addItem(apoSpacers[0]);
+    poRow->addWidget(pUi->btnBorderTitleLogo);
+    poRow->addWidget(pUi->lblBorderTitleName);
     if (apoSpacers[1])
-        poBox->addItem(apoSpacers[1]);
-    poBox->addWidget(pUi->wgFormBorderEmpty);
+        poRow->addItem(apoSpacers[1]);
+    poRow->addWidget(pUi->wgFormBorderEmpty);
 }
 
 void CTidesetView::initConnectionStrip()

@@ -988,6 +988,7 @@ void TestTidesetView::gpsTime_data()
     QTest::newRow("time lost for 6 s: --") << true << 6 << 1700000006LL << false;
     QTest::newRow("never valid: --") << false << 1 << 1700000001LL << false;
     QTest::newRow("UTC 0 with the flag set: --") << true << -1 << 0LL << false;
+    QTest::newRow("clock set back a minute: --") << true << -60 << 1700000001LL << false;
 }
 
 void TestTidesetView::gpsTime()
@@ -1005,8 +1006,13 @@ void TestTidesetView::gpsTime()
         return f.ui.lblSatelliteUtcText->text();
     };
     const QString strFirst = show(bValidFirst, 1700000000);
-    if (secondsLater < 0) {
+    if (secondsLater == -1) {
         QCOMPARE(show(true, tUtc), QStringLiteral("--"));
+        return;
+    }
+    if (secondsLater < 0) {
+        g_tFakeNow = 1700000000 + secondsLater;
+        QCOMPARE(show(false, tUtc), QStringLiteral("--"));
         return;
     }
     if (bValidFirst)
