@@ -6,6 +6,16 @@ cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
 portal_ensure_deps
 
+# Every picture the README embeds is a file committed under docs/screenshots/.
+readme_ok=1
+while IFS= read -r image; do
+    case "$image" in
+        docs/screenshots/*) [ -f "$image" ] || { echo "README.md: missing picture $image" >&2; readme_ok=0; } ;;
+        *) echo "README.md: picture $image is not under docs/screenshots/" >&2; readme_ok=0 ;;
+    esac
+done < <(grep -oE '!\[[^]]*\]\([^)]+\)|<img [^>]*src="[^"]+"' README.md | sed -E 's/^!\[[^]]*\]\(([^) ]+).*/\1/; s/^<img .*src="([^"]+)".*/\1/')
+[ "$readme_ok" -eq 1 ] || exit 1
+
 jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPORTAL_SANITIZE=ON -DPORTAL_BUILD_TESTS=ON
 cmake --build build/test -j"$jobs"

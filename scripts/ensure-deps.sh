@@ -4,6 +4,8 @@ PORTAL_DEB_PACKAGES=(
     cmake g++ make
     qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
     libbenchmark-dev clang libclang-rt-14-dev
+    # an X server for the end-to-end test, and real glyphs for its screenshots
+    xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 portal_missing_packages() {
