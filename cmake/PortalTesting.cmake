@@ -1,6 +1,7 @@
 # portal_add_qtest(<source.cpp> LIBS <libs...> [SOURCES extra...] [TIMEOUT s] [LABELS l...])
 # One QtTest executable per source file, registered with CTest. Each test runs in a
-# fresh temporary folder that is its working directory and its HOME.
+# fresh temporary folder that is its working directory and its HOME. PORTAL_BUILD_DIR names
+# the build folder, where the review pictures are written.
 function(portal_add_qtest source)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES;LABELS" ${ARGN})
     get_filename_component(name ${source} NAME_WE)
@@ -10,6 +11,8 @@ function(portal_add_qtest source)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_link_libraries(${target} PRIVATE Qt5::Test ${ARG_LIBS})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+    # Review pictures (tests/support/Screenshot.h) go under the build folder, not the test's temporary one.
+    target_compile_definitions(${target} PRIVATE PORTAL_BUILD_DIR="${CMAKE_BINARY_DIR}")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
