@@ -1,5 +1,6 @@
 # portal_add_library(<name> [QT] LIBS <libs...>)
-# Builds one library from every source file of the calling folder (recursively).
+# Builds one library from every source file of the calling folder (recursively), leaving out
+# any subfolder that has a CMakeLists.txt of its own: that folder is a library of its own.
 # QT switches on moc/rcc for the target; without it the target must not use Qt.
 function(portal_add_library name)
     cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
@@ -8,6 +9,17 @@ function(portal_add_library name)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
+    file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(sublist ${sublists})
+        get_filename_component(subdir ${sublist} DIRECTORY)
+        string(LENGTH "${subdir}/" prefix_length)
+        foreach(source ${sources})
+            string(SUBSTRING "${source}" 0 ${prefix_length} source_prefix)
+            if(source_prefix STREQUAL "${subdir}/")
+                list(REMOVE_ITEM sources ${source})
+            endif()
+        endforeach()
+    endforeach()
     if(NOT sources)
         # A folder whose code has not landed yet still gives a target to link against.
         add_library(${name} INTERFACE)

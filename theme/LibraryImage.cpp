@@ -1,5 +1,7 @@
 #include "theme/LibraryImage.h"
 
+#include <QtGlobal>
+
 namespace {
 
 using namespace ResourceKind;
@@ -81,6 +83,13 @@ const char* modeFolder(const CResource& oEntry)
 }
 
 } // namespace
+
+// The pictures live in the theme library's resources (theme/CMakeLists.txt), which a static
+// library only keeps when something asks for them by name.
+static void registerEmbeddedImages()
+{
+    Q_INIT_RESOURCE(theme_images);
+}
 
 static_assert(kResourceCount == 35, "ResourceImage fills entries 0-34");
 static_assert(kLibraryCount == 9, "LibraryImage fills entries 35-43");
@@ -181,6 +190,7 @@ std::string ResourceImage::getSatellitePath(int iIndex) const
 LibraryImage::LibraryImage()
 {
     fill(m_aoResources + RESOURCE_IMAGE_COUNT, kLibraryEntries, kLibraryCount);
+    registerEmbeddedImages();
 }
 
 LibraryImage::~LibraryImage() = default;

@@ -55,6 +55,9 @@ public:
                                           bool bDescendant, const QString& strBody);
 
     // ---- Setters that act on a widget ----
+    // The widget's object name; an unnamed widget first gets a generated one ("wgStyled_" and
+    // its address in hex), so that a rule can select it alone.
+    static QString ensureObjectName(QWidget* poWidget);
     static void setWidgetBackground(QWidget* poWidget, const QColor& oColor, bool bKeepAutoFill);
     static void setWidgetTransparent(QWidget* poWidget);
     static void setWidgetBtnIcon(QAbstractButton* poButton, const QString& strPath);

@@ -11,12 +11,10 @@
 #include <QTabWidget>
 #include <QWidget>
 
-namespace {
-
 // A rule needs a name: without one the selector would be empty (" {...}", which Qt rejects
 // as a whole) or a bare type that also reaches the children. The widget's address keeps the
 // name unique among living widgets without any state in the composer.
-QString ensureObjectName(QWidget* poWidget)
+QString QtObjPalette::ensureObjectName(QWidget* poWidget)
 {
     if (poWidget->objectName().isEmpty()) {
         poWidget->setObjectName(QStringLiteral("wgStyled_%1")
@@ -24,8 +22,6 @@ QString ensureObjectName(QWidget* poWidget)
     }
     return poWidget->objectName();
 }
-
-} // namespace
 
 void QtObjPalette::setCoverStyleSheet(QWidget* poWidget, const QString& strBody, STYLE_SHEET_COVER eCover)
 {

@@ -1,9 +1,11 @@
 // The port catalogue: the simulated transponder's entry and the two orders of the list.
 
+#include <QSerialPort>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include "FakePortCatalogue.h"
+#include "PtyPair.h"
 
 class TestPortCatalogue : public QObject
 {
@@ -12,6 +14,7 @@ class TestPortCatalogue : public QObject
 private slots:
     void simulatedPortEntry_data();
     void simulatedPortEntry();
+    void simulatedPortOpens();
     void order_data();
     void order();
     void orderIsStrict();
@@ -55,6 +58,27 @@ void TestPortCatalogue::simulatedPortEntry()
         QCOMPARE(oEntry.bBusy, false);
     }
     QCOMPARE(iFound, bListed ? 1 : 0);
+}
+
+void TestPortCatalogue::simulatedPortOpens()
+{
+    // The entry's port name is what the serial link hands to QSerialPort: a real
+    // pseudo-terminal, as the simulated transponder offers it, must open by that name.
+    PtyPair oPty;
+    QVERIFY(oPty.isOpen());
+    qputenv(CSystemPortCatalogue::SIM_PORT_VARIABLE, oPty.slaveName().toLocal8Bit());
+    SPortEntry oEntry;
+    const bool bListed = CSystemPortCatalogue::simulatedPort(&oEntry);
+    qunsetenv(CSystemPortCatalogue::SIM_PORT_VARIABLE);
+    QVERIFY(bListed);
+
+    QSerialPort oPort;
+    oPort.setPortName(oEntry.strPortName);
+    QVERIFY2(oPort.open(QIODevice::ReadWrite), qPrintable(oPort.errorString()));
+    QVERIFY(oPort.write("$PZEK,Q,CFG*00\r\n") > 0);
+    QVERIFY(oPort.waitForBytesWritten(5000));
+    QByteArray oReceived;
+    QTRY_VERIFY_WITH_TIMEOUT((oReceived += oPty.read(100)).contains("CFG*00"), 10000);
 }
 
 void TestPortCatalogue::order_data()

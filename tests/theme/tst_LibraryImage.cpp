@@ -1,8 +1,11 @@
 // The image library: the table, the composed paths, the display mode, arguments outside the
 // table, and the embedded pictures behind every path the program asks for.
 
+#include "Screenshot.h"
 #include "theme/LibraryImage.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QtTest>
 
 #include <functional>
@@ -18,6 +21,88 @@ public:
 };
 
 using PathOf = std::function<std::string(const LibraryImage&)>;
+
+// Every picture the program loads, with its size.
+const struct {
+    const char* pszPath;
+    int iWidth;
+    int iHeight;
+} kLoadedPictures[] = {
+    {":/WinCtrl/Widget/WinCtrl/A20/0.Close.png", 16, 16},
+    {":/WinCtrl/Widget/WinCtrl/A20/0.Close_Hover.png", 20, 20},
+    {":/WinCtrl/Widget/WinCtrl/A20/1.Mini.png", 16, 16},
+    {":/WinCtrl/Widget/WinCtrl/A20/1.Mini_Hover.png", 20, 20},
+    {":/CheckBox/Widget/CheckBox/A20Gray/Checked.png", 20, 20},
+    {":/CheckBox/Widget/CheckBox/A20Gray/Unchecked.png", 20, 20},
+    {":/ComboBox/Widget/ComboBox/A16Gray/DownArrow.png", 16, 16},
+    {":/Edit/Widget/Edit/A16Gray/DownArrow.png", 16, 16},
+    {":/SpinBox/Widget/SpinBox/A12Gray/Add.png", 12, 12},
+    {":/SpinBox/Widget/SpinBox/A12Gray/Sub.png", 12, 12},
+    {":/HeaderView/Widget/HeaderView/A16Gray/Up.png", 16, 16},
+    {":/HeaderView/Widget/HeaderView/A16Gray/Down.png", 16, 16},
+    {":/Led/Symbol/Led/A30/Red.png", 30, 30},
+    {":/Led/Symbol/Led/A30/Green.png", 30, 30},
+    {":/Led/Symbol/Led/A30/Blue.png", 30, 30},
+    {":/Led/Symbol/Led/A30/Orange.png", 30, 30},
+    {":/Led/Symbol/Led/A30/Gray.png", 30, 30},
+    {":/Satellite/Graphic/Satellite/Map.png", 200, 200},
+    {":/Satellite/Graphic/Satellite/InView.png", 24, 24},
+    {":/Satellite/Graphic/Satellite/InUse.png", 24, 24},
+    {":/Logo/Images/Logo/Tolvek.png", 32, 32},
+    {":/MainMenu/Images/MainMenu/0.Home.png", 25, 25},
+    {":/ReportStatus/Images/ReportStatus/0.Good.png", 32, 32},
+    {":/ReportStatus/Images/ReportStatus/1.Failed.png", 32, 32},
+    {":/ThemeFun/Images/ThemeFun/0.Help.png", 16, 16},
+    {":/ThemeFun/Images/ThemeFun/1.About.png", 16, 16},
+    {":/ThemeFun/Images/ThemeFun/2.Book.png", 16, 16},
+    {":/Vessel/Images/Vessel/Dimension.png", 270, 160},
+};
+
+// One review sheet: each small picture on a light and a dark ground and enlarged three times,
+// the large ones on both grounds at their own size, each with its path below.
+QImage contactSheet()
+{
+    const QColor oLight(0xee, 0xf0, 0xf2), oDark(0x2e, 0x32, 0x38);
+    const int iCellW = 270, iCellH = 140, iColumns = 4, iSmall = 26;
+    const int iLargeY = ((iSmall + iColumns - 1) / iColumns) * iCellH;
+    QImage oSheet(iColumns * iCellW, iLargeY + 240, QImage::Format_ARGB32_Premultiplied);
+    oSheet.fill(Qt::white);
+    QPainter p(&oSheet);
+    QFont oFont = p.font();
+    oFont.setPixelSize(10);
+    p.setFont(oFont);
+    int iSmallIndex = 0, iLargeX = 0;
+    for (const auto& picture : kLoadedPictures) {
+        const QPixmap oPixmap(picture.pszPath);
+        const QString strLabel = QString::fromLatin1(picture.pszPath).section(QLatin1Char('/'), 2);
+        p.setPen(Qt::black);
+        if (picture.iWidth <= 32) {
+            const QPoint origin((iSmallIndex % iColumns) * iCellW, (iSmallIndex / iColumns) * iCellH);
+            ++iSmallIndex;
+            p.fillRect(QRect(origin + QPoint(8, 8), QSize(44, 44)), oLight);
+            p.fillRect(QRect(origin + QPoint(8, 60), QSize(44, 44)), oDark);
+            p.fillRect(QRect(origin + QPoint(60, 8), QSize(104, 104)), oLight);
+            p.fillRect(QRect(origin + QPoint(168, 8), QSize(104 - 8, 104)), oDark);
+            p.drawPixmap(origin + QPoint(30 - picture.iWidth / 2, 30 - picture.iHeight / 2), oPixmap);
+            p.drawPixmap(origin + QPoint(30 - picture.iWidth / 2, 82 - picture.iHeight / 2), oPixmap);
+            const QPixmap oLarge = oPixmap.scaled(oPixmap.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            p.drawPixmap(origin + QPoint(112 - oLarge.width() / 2, 60 - oLarge.height() / 2), oLarge);
+            p.drawPixmap(origin + QPoint(216 - oLarge.width() / 2, 60 - oLarge.height() / 2), oLarge);
+            p.drawText(QRect(origin + QPoint(8, 114), QSize(iCellW - 16, 20)), Qt::AlignLeft | Qt::AlignVCenter, strLabel);
+        } else {
+            for (const QColor& oGround : {oLight, oDark}) {
+                const QRect oSwatch(iLargeX + 8, iLargeY + 8, picture.iWidth + 8, 216 - 8);
+                p.fillRect(oSwatch, oGround);
+                p.drawPixmap(oSwatch.center() - QPoint(picture.iWidth / 2, picture.iHeight / 2), oPixmap);
+                iLargeX += oSwatch.width() + 8;
+            }
+            p.drawText(QRect(iLargeX - 2 * (picture.iWidth + 16), iLargeY + 216, 2 * (picture.iWidth + 16), 20),
+                       Qt::AlignCenter, strLabel);
+        }
+    }
+    p.end();
+    return oSheet;
+}
 
 } // namespace
 
@@ -39,6 +124,11 @@ private slots:
     void modeFileName_data();
     void modeFileName();
     void singletonIsOneTable();
+    void loadedPictures_data();
+    void loadedPictures();
+    void contactSheetOfPictures();
+    void reviewPictureOfOneColourRefused_data();
+    void reviewPictureOfOneColourRefused();
 };
 
 void TestLibraryImage::entries_data()
@@ -248,5 +338,63 @@ void TestLibraryImage::singletonIsOneTable()
     QCOMPARE(libraryImage()->getLedPath(0, 4), std::string(":/Led/Symbol/Led/A30/Gray.png"));
 }
 
-QTEST_GUILESS_MAIN(TestLibraryImage)
+void TestLibraryImage::loadedPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const auto& picture : kLoadedPictures)
+        QTest::newRow(picture.pszPath) << QString::fromLatin1(picture.pszPath) << QSize(picture.iWidth, picture.iHeight);
+}
+
+void TestLibraryImage::loadedPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    libraryImage(); // registers the embedded pictures
+    const QPixmap oPixmap(path);
+    QVERIFY2(!oPixmap.isNull(), qPrintable(path));
+    QCOMPARE(oPixmap.size(), size);
+    QVERIFY2(!Screenshot::isOneColour(oPixmap.toImage()), "nothing drawn");
+}
+
+void TestLibraryImage::contactSheetOfPictures()
+{
+    libraryImage();
+    VERIFY_SCREENSHOT_IMAGE(contactSheet(), "theme", "LibraryImagePictures");
+}
+
+// The contact sheet's check: a sheet where nothing was drawn is not written.
+void TestLibraryImage::reviewPictureOfOneColourRefused_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("oneColour");
+    QImage oTransparent(8, 8, QImage::Format_ARGB32);
+    oTransparent.fill(Qt::transparent);
+    QImage oWhite(8, 8, QImage::Format_RGB32);
+    oWhite.fill(Qt::white);
+    QImage oOnePixel = oWhite;
+    oOnePixel.setPixel(7, 7, qRgb(0, 0, 1));
+    QImage oAlphaOnly = oTransparent;
+    oAlphaOnly.setPixel(0, 0, qRgba(0, 0, 0, 1));
+    QTest::newRow("null") << QImage() << true;
+    QTest::newRow("transparent") << oTransparent << true;
+    QTest::newRow("white") << oWhite << true;
+    QTest::newRow("one pixel differs") << oOnePixel << false;
+    QTest::newRow("alpha differs") << oAlphaOnly << false;
+}
+
+void TestLibraryImage::reviewPictureOfOneColourRefused()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, oneColour);
+    QCOMPARE(Screenshot::isOneColour(image), oneColour);
+    if (oneColour) {
+        QString strError;
+        QVERIFY(!Screenshot::saveImage(image, "theme", "Refused", &strError));
+        QVERIFY(!strError.isEmpty());
+        QVERIFY(!QFile::exists(Screenshot::filePath("theme", "Refused")));
+    }
+}
+
+QTEST_MAIN(TestLibraryImage)
 #include "tst_LibraryImage.moc"

@@ -2,6 +2,8 @@
 
 #include "widgets/QtObjPalette.h"
 
+#include "StyleSheetWarnings.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -15,8 +17,6 @@ class TestQtObjPaletteSetters : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void colorCover_data();
     void colorCover();
     void recordSetters_data();
@@ -30,31 +30,7 @@ private slots:
     void widgetBackground();
     void widgetTransparent();
     void iconSetters();
-
-private:
-    static void messageHandler(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg);
-    static int s_iParseWarnings;
-    QtMessageHandler m_pPrevious = nullptr;
 };
-
-int TestQtObjPaletteSetters::s_iParseWarnings = 0;
-
-void TestQtObjPaletteSetters::messageHandler(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
-{
-    Q_UNUSED(oContext);
-    if (eType == QtWarningMsg && strMsg.contains(QLatin1String("Could not parse stylesheet")))
-        ++s_iParseWarnings;
-}
-
-void TestQtObjPaletteSetters::initTestCase()
-{
-    m_pPrevious = qInstallMessageHandler(&TestQtObjPaletteSetters::messageHandler);
-}
-
-void TestQtObjPaletteSetters::cleanupTestCase()
-{
-    qInstallMessageHandler(m_pPrevious);
-}
 
 void TestQtObjPaletteSetters::colorCover_data()
 {
@@ -75,12 +51,12 @@ void TestQtObjPaletteSetters::colorCover()
     oWidget.setStyleSheet("QWidget {color:#ff0000;}");
     SWidgetColor oColor;
     oColor.uiBackgroundColor = 0xECECEC;
-    s_iParseWarnings = 0;
+    StyleSheetWarnings oWarnings;
     QtObjPalette::setWidgetColorStyle(&oWidget, oColor, static_cast<STYLE_SHEET_COVER>(cover));
     // The new sheet replaces the old one whole.
     QCOMPARE(oWidget.styleSheet(), expected);
     oWidget.ensurePolished();
-    QCOMPARE(s_iParseWarnings, 0);
+    QVERIFY2(oWarnings.isEmpty(), qPrintable(oWarnings.text()));
 }
 
 void TestQtObjPaletteSetters::recordSetters_data()
@@ -120,7 +96,7 @@ void TestQtObjPaletteSetters::recordSetters()
     QWidget oWidget;
     oWidget.setObjectName("wg");
     oWidget.setStyleSheet("color:#ff0000;");
-    s_iParseWarnings = 0;
+    StyleSheetWarnings oWarnings;
     if (setter == "base") {
         WIDGET_STYLE oStyle = {&oColor, &oFont, &oBorder};
         QtObjPalette::setWidgetBaseStyle(&oWidget, oStyle, eCover);
@@ -137,7 +113,7 @@ void TestQtObjPaletteSetters::recordSetters()
     }
     QCOMPARE(oWidget.styleSheet(), expected);
     oWidget.ensurePolished();
-    QCOMPARE(s_iParseWarnings, 0);
+    QVERIFY2(oWarnings.isEmpty(), qPrintable(oWarnings.text()));
 }
 
 void TestQtObjPaletteSetters::unnamedWidgetGetsOwnRule_data()
@@ -155,14 +131,14 @@ void TestQtObjPaletteSetters::unnamedWidgetGetsOwnRule()
     QWidget oWidget;
     SWidgetColor oColor;
     oColor.uiBackgroundColor = 0xECECEC;
-    s_iParseWarnings = 0;
+    StyleSheetWarnings oWarnings;
     QtObjPalette::setWidgetColorStyle(&oWidget, oColor, static_cast<STYLE_SHEET_COVER>(cover));
     const QString strName = oWidget.objectName();
     QVERIFY(!strName.isEmpty());
     QVERIFY2(QRegularExpression("^[A-Za-z_][A-Za-z0-9_]*$").match(strName).hasMatch(), qPrintable(strName));
     QCOMPARE(oWidget.styleSheet(), pattern.arg(strName));
     oWidget.ensurePolished();
-    QCOMPARE(s_iParseWarnings, 0);
+    QVERIFY2(oWarnings.isEmpty(), qPrintable(oWarnings.text()));
 
     // A second unnamed widget gets a name of its own; a named one keeps its name.
     QWidget oOther;

@@ -3,6 +3,8 @@
 
 #include "widgets/QtObjPalette.h"
 
+#include "StyleSheetWarnings.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QtTest>
@@ -42,8 +44,6 @@ class TestQtObjPaletteSheets : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void sheets_data();
     void sheets();
     void sheetsParse_data() { sheets_data(); }
@@ -52,41 +52,20 @@ private slots:
     void getEqualsComp();
 
 private:
-    static void messageHandler(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg);
-    static QStringList s_lstParseWarnings;
-    QtMessageHandler m_pPrevious = nullptr;
-    bool appliedSheetWarns(const QString& strSheet, const QString& strObject);
+    // The parse warnings that applying the sheet to a widget of that name gives.
+    static QStringList appliedSheetWarnings(const QString& strSheet, const QString& strObject);
 };
 
-QStringList TestQtObjPaletteSheets::s_lstParseWarnings;
-
-void TestQtObjPaletteSheets::messageHandler(QtMsgType eType, const QMessageLogContext& oContext, const QString& strMsg)
+QStringList TestQtObjPaletteSheets::appliedSheetWarnings(const QString& strSheet, const QString& strObject)
 {
-    Q_UNUSED(oContext);
-    if (eType == QtWarningMsg && strMsg.contains(QLatin1String("Could not parse stylesheet")))
-        s_lstParseWarnings << strMsg;
-}
-
-void TestQtObjPaletteSheets::initTestCase()
-{
-    m_pPrevious = qInstallMessageHandler(&TestQtObjPaletteSheets::messageHandler);
-}
-
-void TestQtObjPaletteSheets::cleanupTestCase()
-{
-    qInstallMessageHandler(m_pPrevious);
-}
-
-bool TestQtObjPaletteSheets::appliedSheetWarns(const QString& strSheet, const QString& strObject)
-{
-    s_lstParseWarnings.clear();
+    StyleSheetWarnings oWarnings;
     QFrame oWidget;
     oWidget.setObjectName(strObject);
     oWidget.setStyleSheet(strSheet);
     oWidget.ensurePolished();
     oWidget.show();
     QCoreApplication::processEvents();
-    return !s_lstParseWarnings.isEmpty();
+    return oWarnings.messages();
 }
 
 void TestQtObjPaletteSheets::sheets_data()
@@ -466,13 +445,14 @@ void TestQtObjPaletteSheets::sheetsParse()
 {
     QFETCH(QString, actual);
     QFETCH(QString, object);
-    QVERIFY2(!appliedSheetWarns(actual, object), qPrintable(s_lstParseWarnings.join('\n') + "\n" + actual));
+    const QStringList lstWarnings = appliedSheetWarnings(actual, object);
+    QVERIFY2(lstWarnings.isEmpty(), qPrintable(lstWarnings.join('\n') + "\n" + actual));
 }
 
 void TestQtObjPaletteSheets::parseCheckCatchesRejectedSheet()
 {
     // A rule with an empty selector is rejected as a whole; the check above must see that.
-    QVERIFY(appliedSheetWarns(" {background-color:#ececec;}", "N"));
+    QVERIFY(!appliedSheetWarnings(" {background-color:#ececec;}", "N").isEmpty());
 }
 
 void TestQtObjPaletteSheets::getEqualsComp()

@@ -1,5 +1,6 @@
 // The SNR bar chart: its layout rules, its list of bars, and painting at odd sizes.
 
+#include "SampleConstellation.h"
 #include "Screenshot.h"
 #include "widgets/WgHistogram.h"
 
@@ -283,15 +284,13 @@ void TestWgHistogram::paintsCleanAtOddSettings()
 
 void TestWgHistogram::reviewPicture()
 {
-    // One sample constellation: used in lime, in view in dodger blue, as the refresh draws it.
-    struct Sat { int iId; double dSnr; bool bUsed; };
-    const Sat aoSats[] = {{2, 45, true}, {5, 38, true}, {7, 12, false}, {12, 41, true},
-                          {15, 9, false}, {20, 27, true}, {25, 33, false}, {29, 48, true}};
+    // The sample sky, as the refresh fills the chart: used in lime, in view in dodger blue.
     WgHistogram oChart;
     oChart.setMaxValue(50);
-    for (int i = 0; i < int(sizeof(aoSats) / sizeof(aoSats[0])); ++i)
-        oChart.addItem(QString::number(aoSats[i].iId), aoSats[i].dSnr,
-                       aoSats[i].bUsed ? QColor(0x00FF00) : QColor(0x1E90FF), i);
+    for (int i = 0; i < SampleConstellation::kCount; ++i) {
+        const SampleConstellation::Satellite& oSat = SampleConstellation::kSatellites[i];
+        oChart.addItem(QString::number(oSat.iId), oSat.iSnr, oSat.bUsed ? QColor(0x00FF00) : QColor(0x1E90FF), i);
+    }
     oChart.setStyleSheet("background-color:#333333;");
     oChart.setAttribute(Qt::WA_StyledBackground);
     oChart.resize(500, 200);

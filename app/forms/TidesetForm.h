@@ -1,0 +1,529 @@
+#pragma once
+
+// The main window's form: one pointer per widget, layout and spacer, named by its object
+// name, and the two uic operations. Written in code in the shape uic generates; the view
+// adapts it at run time and puts the program's own widgets into its layouts.
+//
+// Layouts that carry no name of their own are named after their widget ("wgMainLayout");
+// spacers have no object name, their members are named after their layout's widget.
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+QT_BEGIN_NAMESPACE
+
+class Ui_Tideset
+{
+public:
+    // Frame
+    QWidget* centralWidget;
+    QVBoxLayout* centralWidgetLayout;
+    QWidget* wgFormBorder;
+    QHBoxLayout* wgFormBorderLayout;
+    QWidget* wgFormBorderEmpty;
+    QSpacerItem* wgFormBorderSpacerLeft;
+    QToolButton* btnBorderTitleLogo;
+    QLabel* lblBorderTitleName;
+    QSpacerItem* wgFormBorderSpacerRight;
+    QWidget* wgThemeFunHelp;
+    QVBoxLayout* wgThemeFunHelpLayout;
+    QToolButton* btnThemeFunHelp;
+    QSpacerItem* wgThemeFunHelpSpacer;
+    QWidget* wgThemeFunAbout;
+    QVBoxLayout* wgThemeFunAboutLayout;
+    QToolButton* btnThemeFunAbout;
+    QSpacerItem* wgThemeFunAboutSpacer;
+    QWidget* wgWinCtrlMin;
+    QVBoxLayout* wgWinCtrlMinLayout;
+    QToolButton* btnWinCtrlMin;
+    QSpacerItem* wgWinCtrlMinSpacer;
+    QWidget* wgWinCtrlClose;
+    QGridLayout* wgWinCtrlCloseLayout;
+    QToolButton* btnWinCtrlClose;
+    QSpacerItem* wgWinCtrlCloseSpacer;
+    QWidget* wgMain;
+    QGridLayout* wgMainLayout;
+    QWidget* wgComm;
+    QHBoxLayout* wgCommLayout;
+    QLabel* lblConntSerialPort;
+    QHBoxLayout* loConntSerialPort;
+    QComboBox* cbbxConntSerialPort;
+    QPushButton* btnCommConnt;
+    QPushButton* pushButton;
+    QLabel* lblConntStatus;
+    QSpacerItem* wgCommSpacer;
+    QWidget* wgMainMenu;
+    QHBoxLayout* wgMainMenuLayout;
+    QToolButton* btnMMHome;
+    QToolButton* btnMMConfiguration;
+    QToolButton* btnMMGPSStatus;
+    QToolButton* btnMMDiagnostics;
+    QToolButton* btnMMOtherVessels;
+    QToolButton* btnMMSerialData;
+    QToolButton* btnMMWiFi;
+    QTabWidget* tbwgMain;
+    QWidget* wgMainContent;
+
+    // Home
+    QWidget* tabMainHome;
+    QGridLayout* tabMainHomeLayout;
+    QWidget* wgMainHome;
+    QGridLayout* wgMainHomeLayout;
+    QWidget* wgHomeConfiguration;
+    QGridLayout* wgHomeConfigurationLayout;
+    QWidget* wgHomeConfigurationTitle;
+    QHBoxLayout* wgHomeConfigurationTitleLayout;
+    QPushButton* btnHomeConfiguration;
+    QSpacerItem* wgHomeConfigurationTitleSpacer;
+    QWidget* wgHomeConfigurationSet;
+    QGridLayout* wgHomeConfigurationSetLayout;
+    QLabel* lblHomeShipNameTitle;
+    QLabel* lblHomeShipName;
+    QLabel* lblHomeCallSignTitle;
+    QLabel* lblHomeCallSign;
+    QWidget* wgHomeMmsi;
+    QHBoxLayout* wgHomeMmsiLayout;
+    QLabel* lblHomeMmsiTitle;
+    QSpacerItem* wgHomeMmsiSpacer;
+    QLabel* lblHomeMmsi;
+    QLabel* lblHomeVslTypeTitle;
+    QLabel* lblHomeVesselType;
+    QSpacerItem* wgHomeConfigurationSetSpacer;
+    QLabel* lblHomeConfigurationMore;
+    QWidget* wgHomeDiagnostics;
+    QVBoxLayout* wgHomeDiagnosticsLayout;
+    QWidget* wgHomeDiagnosticsTitle;
+    QHBoxLayout* wgHomeDiagnosticsTitleLayout;
+    QPushButton* btnHomeDiagnostics;
+    QSpacerItem* wgHomeDiagnosticsTitleSpacer;
+    QWidget* wgHomeDiagnosticsSet;
+    QGridLayout* wgHomeDiagnosticsSetLayout;
+    QLabel* lblHomeProductSN;
+    QLabel* lblHomeProductSNValue;
+    QLabel* lblHomeProductFV;
+    QLabel* lblHomeProductFVValue;
+    QLabel* lblHomeVSWR;
+    QLabel* lblHomeVSWRValue;
+    QSpacerItem* wgHomeDiagnosticsSetSpacer;
+    QLabel* lblHomeDiagnosticsMore;
+    QWidget* wgHomeGPSStatus;
+    QVBoxLayout* wgHomeGPSStatusLayout;
+    QWidget* wgHomeGPSStatusTitle;
+    QHBoxLayout* wgHomeGPSStatusTitleLayout;
+    QPushButton* btnHomeSatelliteStatus;
+    QSpacerItem* wgHomeGPSStatusTitleSpacer;
+    QWidget* wgHomeGPSStatusMap;
+    QGridLayout* wgHomeGPSStatusMapLayout;
+    QSpacerItem* wgHomeGPSStatusMapSpacerLeft;
+    QGraphicsView* gpvwHomeSatelliteMap;
+    QSpacerItem* wgHomeGPSStatusMapSpacerRight;
+    QLabel* lblHomeGPSStatusMore;
+    QWidget* wgHomeOtherVessels;
+    QVBoxLayout* wgHomeOtherVesselsLayout;
+    QWidget* wgHomeSerialDataTitle;
+    QHBoxLayout* wgHomeSerialDataTitleLayout;
+    QPushButton* btnHomeOtherVessels;
+    QSpacerItem* wgHomeSerialDataTitleSpacer;
+    QWidget* wgHomeSerialDataSet;
+    QVBoxLayout* wgHomeSerialDataSetLayout;
+    QTableView* tbvwHomeOtherVessels;
+    QLabel* lblHomeOtherVesselsMore;
+    QWidget* wgHomeWiFi;
+    QVBoxLayout* wgHomeWiFiLayout;
+    QWidget* wgHomeWiFiTitle;
+    QHBoxLayout* wgHomeWiFiTitleLayout;
+    QPushButton* btnHomeWiFi;
+    QSpacerItem* wgHomeWiFiTitleSpacer;
+    QWidget* wgHomeWiFiSet;
+    QHBoxLayout* wgHomeWiFiSetLayout;
+    QLabel* lblHomeWiFiTitleStatus;
+    QLabel* lblHomeWiFiModeValue;
+    QLabel* lblHomeWiFiFirmwareVerTitle;
+    QLabel* lblHomeWiFiFirmwareVerValue;
+
+    // Configuration
+    QWidget* tabMainConfiguration;
+    QGridLayout* tabMainConfigurationLayout;
+    QWidget* wgConfiguration;
+    QGridLayout* wgConfigurationLayout;
+    QWidget* wgCfgVesselDetail;
+    QVBoxLayout* wgCfgVesselDetailLayout;
+    QWidget* wgCfgVslDetailTitle;
+    QHBoxLayout* wgCfgVslDetailTitleLayout;
+    QLabel* lblCfgVesselDetailTitle;
+    QWidget* wgCfgVesselDetailSet;
+    QGridLayout* wgCfgVesselDetailSetLayout;
+    QLabel* lblCfgShipName;
+    QLineEdit* edtCfgShipName;
+    QLabel* lblCfgCallSign;
+    QLineEdit* edtCfgCallSign;
+    QWidget* wgMmsi;
+    QHBoxLayout* wgMmsiLayout;
+    QVBoxLayout* loCfgMmsi;
+    QLabel* lblCfgMmsi;
+    QToolButton* btnMmsiHelp;
+    QSpacerItem* wgCfgVesselDetailSetSpacer;
+    QLineEdit* edtCfgMmsi;
+    QLabel* lblCfgVesselType;
+    QComboBox* cbbxCfgVesselType;
+    QWidget* wgCfgShipDim;
+    QVBoxLayout* wgCfgShipDimLayout;
+    QWidget* wgCfgShipDimTitle;
+    QHBoxLayout* wgCfgShipDimTitleLayout;
+    QLabel* lblCFShipDimTitle;
+    QWidget* wgCfgVslDim;
+    QGridLayout* wgCfgVslDimLayout;
+    QLabel* imgCfgVslDim;
+    QWidget* wgCfgVslDimValue;
+    QGridLayout* wgCfgVslDimValueLayout;
+    QLabel* lblCfgVslDimA;
+    QSpinBox* spbxCfgVslDimA;
+    QLabel* lblCfgVslDimAUnit;
+    QLabel* lblCfgVslDimB;
+    QSpinBox* spbxCfgVslDimB;
+    QLabel* lblCfgVslDimBUnit;
+    QLabel* lblCfgVslDimC;
+    QSpinBox* spbxCfgVslDimC;
+    QLabel* lblCfgVslDimCUnit;
+    QLabel* lblCfgVslDimD;
+    QSpinBox* spbxCfgVslDimD;
+    QLabel* lblCfgVslDimDUnit;
+    QWidget* wgCfgNmeaBaundRate;
+    QVBoxLayout* wgCfgNmeaBaundRateLayout;
+    QWidget* wgCfgNmeaBaudRateTitle;
+    QHBoxLayout* wgCfgNmeaBaudRateTitleLayout;
+    QLabel* lblCfgNmeaBaundRateTitle;
+    QWidget* wgCfgNmeaBaundRateSet;
+    QGridLayout* wgCfgNmeaBaundRateSetLayout;
+    QLabel* lblCfgNmea1Input;
+    QComboBox* cbbxCfgNmea1Input;
+    QLabel* lblCfgNmea1Output;
+    QComboBox* cbbxCfgNmea1Output;
+    QLabel* lblCfgNmea2Input;
+    QComboBox* cbbxCfgNmea2Input;
+    QLabel* lblCfgNmea2Output;
+    QComboBox* cbbxCfgNmea2Output;
+    QWidget* wgCfgAdvConfig;
+    QVBoxLayout* wgCfgAdvConfigLayout;
+    QWidget* wgCfgAdvConfigTitle;
+    QHBoxLayout* wgCfgAdvConfigTitleLayout;
+    QLabel* lblCfgAdvancedConfTitle;
+    QSpacerItem* wgCfgAdvConfigTitleSpacer;
+    QGridLayout* loCfgAdvConfig;
+    QPushButton* btnCfgAdvancedConfDisp;
+    QWidget* wgCfgTransceiver;
+    QGridLayout* wgCfgTransceiverLayout;
+    QLabel* lblCfgTransceiver;
+    QLabel* lblCfgDscMonitoring;
+    QComboBox* cbbxCfgDscMonitoring;
+    QLabel* lblCfgGpsUpdateRate;
+    QComboBox* cbbxCfgGpsUpdateRate;
+    QLabel* lblCfgGpsMode;
+    QComboBox* cbbxCfgGpsMode;
+    QLabel* lblCfgAlrSentence;
+    QComboBox* cbbxCfgAlrSentence;
+    QWidget* wgCfgProgramDev;
+    QHBoxLayout* wgCfgProgramDevLayout;
+    QPushButton* btnCfgProgramDev;
+
+    // GPS Status
+    QWidget* tabMainGPSStatus;
+    QGridLayout* tabMainGPSStatusLayout;
+    QWidget* wgGPSStatus;
+    QGridLayout* wgGPSStatusLayout;
+    QWidget* wgSatelliteInfo;
+    QVBoxLayout* wgSatelliteInfoLayout;
+    QWidget* wgSatelliteInfo1;
+    QVBoxLayout* wgSatelliteInfo1Layout;
+    QLabel* lblSatelliteFixTitle;
+    QLabel* lblSatelliteFixText;
+    QLabel* lblSatelliteUtcTitle;
+    QLabel* lblSatelliteUtcText;
+    QLabel* lblSatelliteLatTitle;
+    QLabel* lblSatelliteLatText;
+    QLabel* lblSatelliteLonTitle;
+    QLabel* lblSatelliteLonText;
+    QWidget* wgSatelliteInfo2;
+    QVBoxLayout* wgSatelliteInfo2Layout;
+    QLabel* lblSatelliteCogTitle;
+    QLabel* lblSatelliteCogText;
+    QLabel* lblSatelliteSogTitle;
+    QLabel* lblSatelliteSogText;
+    QLabel* lblSatelliteHdopTitle;
+    QLabel* lblSatelliteHdopText;
+    QSpacerItem* wgSatelliteInfoSpacer;
+    QWidget* wgSatelliteChart;
+    QGridLayout* wgSatelliteChartLayout;
+    QSpacerItem* wgSatelliteChartSpacerLeft;
+    QHBoxLayout* loSatelliteMap;
+    QGraphicsView* gpvwSatelliteMap;
+    QWidget* wgSatelliteState;
+    QGridLayout* wgSatelliteStateLayout;
+    QLabel* imgSatelliteInView;
+    QLabel* lblSatelliteInView;
+    QLabel* imgSatelliteInUse;
+    QLabel* lblSatelliteInUse;
+    QSpacerItem* wgSatelliteStateSpacer;
+    QSpacerItem* wgSatelliteChartSpacerRight;
+    QWidget* wgSatelliteSNR;
+    QHBoxLayout* wgSatelliteSNRLayout;
+    QHBoxLayout* loSatelliteSNR;
+
+    // Diagnostics
+    QWidget* tabMainDiagnostics;
+    QHBoxLayout* tabMainDiagnosticsLayout;
+    QWidget* wgDiagnostics;
+    QHBoxLayout* wgDiagnosticsLayout;
+    QWidget* wgDiagDeviceCheck;
+    QVBoxLayout* wgDiagDeviceCheckLayout;
+    QWidget* wgDiagStatus;
+    QGridLayout* wgDiagStatusLayout;
+    QWidget* wgDiagStatusTitle;
+    QHBoxLayout* wgDiagStatusTitleLayout;
+    QLabel* lblDiagStatusTitle;
+    QWidget* wgDiagStatusType;
+    QGridLayout* wgDiagStatusTypeLayout;
+    QLabel* lblDiagStatusPowerOk;
+    QLabel* imgDiagStatusPowerOk;
+    QLabel* lblDiagStatusTxTimeout;
+    QLabel* imgDiagStatusTxTimeout;
+    QLabel* lblDiagStatusError;
+    QLabel* imgDiagStatusError;
+    QLabel* lblDiagStatusSilentMode;
+    QLabel* imgDiagStatusSilentMode;
+    QWidget* wgDiagDevice;
+    QVBoxLayout* wgDiagDeviceLayout;
+    QWidget* wgDiagInterDataTitle;
+    QHBoxLayout* wgDiagInterDataTitleLayout;
+    QLabel* lblDiagInterDataTitle;
+    QWidget* wgDiagInterData;
+    QGridLayout* wgDiagInterDataLayout;
+    QLabel* lblDiagProductSN;
+    QLabel* lblDiagProductSNValue;
+    QLabel* lblDiagProductFV;
+    QLabel* lblDiagProductFVValue;
+    QLabel* lblDiagVSWR;
+    QLabel* lblDiagVSWRValue;
+    QSpacerItem* wgDiagDeviceCheckSpacer;
+    QWidget* wgDiagDiagnosis;
+    QGridLayout* wgDiagDiagnosisLayout;
+    QWidget* wgDiagDiagnosisCheck;
+    QGridLayout* wgDiagDiagnosisCheckLayout;
+    QWidget* wgDiagSysCheckTitle;
+    QHBoxLayout* wgDiagSysCheckTitleLayout;
+    QLabel* lblDiagSysCheckTitle;
+    QWidget* wgDiagSystemCheck;
+    QGridLayout* wgDiagSystemCheckLayout;
+    QLabel* lblDiagCheckMmsi;
+    QLabel* imgDiagCheckMmsi;
+    QLabel* lblDiagCheckExtPwr;
+    QLabel* imgDiagCheckExtPwr;
+    QLabel* lblDiagCheckAisAnte;
+    QLabel* imgDiagCheckAisAnte;
+    QLabel* lblDiagCheckGpsFix;
+    QLabel* imgDiagCheckGpsFix;
+    QLabel* lblDiagCheckAisRxPos;
+    QLabel* imgDiagCheckAisRxPos;
+    QLabel* lblDiagCheckAisTxPos;
+    QLabel* imgDiagCheckAisTxPos;
+    QWidget* wgDiagStatisticsTitle;
+    QHBoxLayout* wgDiagStatisticsTitleLayout;
+    QLabel* lblDiagRxTxStatisticsTitle;
+    QWidget* wgDiagRxTxStatistics;
+    QGridLayout* wgDiagRxTxStatisticsLayout;
+    QLabel* lblDiagRxChA;
+    QLabel* lblDiagRxChAValue;
+    QLabel* lblDiagRxChB;
+    QLabel* lblDiagRxChBValue;
+    QLabel* lblDiagTxChA;
+    QLabel* lblDiagTxChAValue;
+    QLabel* lblDiagTxChB;
+    QLabel* lblDiagTxChBValue;
+    QSpacerItem* wgDiagDiagnosisCheckSpacer;
+    QWidget* wgDiagDiagnosisReset;
+    QHBoxLayout* wgDiagDiagnosisResetLayout;
+    QPushButton* btnDiagRefresh;
+
+    // Other Vessels
+    QWidget* tabMainOtherVessels;
+    QGridLayout* tabMainOtherVesselsLayout;
+    QWidget* wgOtherVessels;
+    QGridLayout* wgOtherVesselsLayout;
+    QTableView* tbvwOtherVessels;
+
+    // Serial Data
+    QWidget* tabMainSerialData;
+    QGridLayout* tabMainSerialDataLayout;
+    QWidget* wgSerialData;
+    QVBoxLayout* wgSerialDataLayout;
+    QWidget* wgMsgRecord;
+    QHBoxLayout* wgMsgRecordLayout;
+    QLabel* lblMsgRecordTitle;
+    QLineEdit* edtMsgRecordPath;
+    QPushButton* btnMsgRecordBrowse;
+    QHBoxLayout* loMsgRecord;
+    QWidget* wgSerialRx;
+    QHBoxLayout* wgSerialRxLayout;
+    QWidget* wgSerialRxControl;
+    QVBoxLayout* wgSerialRxControlLayout;
+    QHBoxLayout* loEnableLog;
+    QPushButton* btnEnableLog;
+    QPushButton* btnClearLog;
+    QSpacerItem* wgSerialRxControlSpacer;
+    QPushButton* btnSaveToFile;
+    QTextBrowser* txbwSerialRx;
+    QWidget* wgSendCommand;
+    QHBoxLayout* wgSendCommandLayout;
+    QLabel* lblEnterCommand;
+    QLineEdit* edtSendCommand;
+    QPushButton* btnSendCommand;
+
+    // Wi-Fi
+    QWidget* tabMainWiFi;
+    QGridLayout* tabMainWiFiLayout;
+    QWidget* wgWiFi;
+    QGridLayout* wgWiFiLayout;
+    QWidget* wgWiFiStatus;
+    QGridLayout* wgWiFiStatusLayout;
+    QLabel* lblWiFiStatusModeTitle;
+    QLabel* lblWiFiStatusModeValue;
+    QWidget* widget;
+    QWidget* widget_3;
+    QLabel* lblWiFiIStatusPAddrTitle;
+    QLabel* lblWiFiStatusIPAddrValue;
+    QWidget* widget_2;
+    QWidget* widget_5;
+    QLabel* lblWiFiIStatusChannelTitle;
+    QLabel* lblWiFiStatusChannelValue;
+    QWidget* widget_4;
+    QLabel* lblWiFiStatusVersionTitle;
+    QLabel* lblWiFiStatusVersionValue;
+    QLabel* lblWiFiStatusSSIDTitle;
+    QLabel* lblWiFiStatusSSIDValue;
+    QLabel* lblWiFiIStatusSubnetTitle;
+    QLabel* lblWiFiStatusSubnetValue;
+    QPushButton* btnWiFiModeFactoryReset;
+    QWidget* wgWiFiMode;
+    QVBoxLayout* wgWiFiModeLayout;
+    QWidget* wgWiFiModeTitle;
+    QHBoxLayout* wgWiFiModeTitleLayout;
+    QLabel* lblWiFiModeTitle;
+    QSpacerItem* wgWiFiModeTitleSpacer;
+    QCheckBox* chbxWiFiEnable;
+    QWidget* wgWiFiModeConfiguration;
+    QGridLayout* wgWiFiModeConfigurationLayout;
+    QWidget* wgWiFiModeRadioBtn;
+    QHBoxLayout* wgWiFiModeRadioBtnLayout;
+    QRadioButton* rdbWiFiAcessPoint;
+    QSpacerItem* wgWiFiModeRadioBtnSpacer;
+    QRadioButton* rdbWiFiClient;
+    QSpacerItem* wgWiFiModeConfigurationSpacer;
+    QWidget* wgWiFiModeProgramDev;
+    QGridLayout* wgWiFiModeProgramDevLayout;
+    QSpacerItem* wgWiFiModeProgramDevSpacerLeft;
+    QPushButton* btnWiFiModeProgramDev;
+    QSpacerItem* wgWiFiModeProgramDevSpacerRight;
+    QWidget* wgWifiConfiguration;
+    QVBoxLayout* wgWifiConfigurationLayout;
+    QWidget* wgWiFiCfgTitle;
+    QHBoxLayout* wgWiFiCfgTitleLayout;
+    QLabel* lblWiFiCfgTitle;
+    QWidget* wgCfgWifiSetting;
+    QGridLayout* wgCfgWifiSettingLayout;
+    QLabel* lblWiFiCfgSSID;
+    QLineEdit* edtWifiCfgSSID;
+    QLabel* lblWiFiCfgPassword;
+    QWidget* wgCfgWiFiPassword;
+    QHBoxLayout* wgCfgWiFiPasswordLayout;
+    QLineEdit* edtWiFiCfgPassword;
+    QCheckBox* chbxWiFiCfgPasswordNone;
+    QLabel* lblWiFiCfgChannel;
+    QComboBox* cbbxWifiCfgChannel;
+    QLabel* lblWiFiCfgIPAddress;
+    QLineEdit* edtWifiCfgIPAddress;
+    QLabel* lblWiFiCfgSubnetMask;
+    QLineEdit* edtWifiCfgSubnetMask;
+    QLabel* lblWiFiCfgPort;
+    QLineEdit* edtWiFiCfgPort;
+    QSpacerItem* wgCfgWifiSettingSpacer;
+    QWidget* wgWiFiCfgBtn;
+    QGridLayout* wgWiFiCfgBtnLayout;
+    QPushButton* btnWiFiCfgApply;
+    QWidget* wgWiFiCfgClientList;
+    QGridLayout* wgWiFiCfgClientListLayout;
+    QTableWidget* tbwgWiFiCfgClient;
+    QWidget* wgWiFiCfgWaiting;
+    QGridLayout* wgWiFiCfgWaitingLayout;
+    QSpacerItem* wgWiFiCfgWaitingSpacerTop;
+    QLabel* lblWiFiWaiting;
+    QWidget* wgWiFiCfgEmpty;
+    QProgressBar* pgbWiFiCfg;
+    QSpacerItem* wgWiFiCfgWaitingSpacerBottom;
+
+    // The SSID record of the device holds 32 bytes with the terminating zero.
+    static constexpr int kSsidMaxLength = 31;
+
+    void setupUi(QMainWindow* poWindow);
+    void retranslateUi(QMainWindow* poWindow);
+
+private:
+    void setupTitleBar();
+    void setupConnectionStrip();
+    void setupPageMenu();
+    void setupPageStack();
+    void setupHomePage();
+    void setupHomeConfigurationPanel();
+    void setupHomeDiagnosticsPanel();
+    void setupHomeGpsStatusPanel();
+    void setupHomeOtherVesselsPanel();
+    void setupHomeWiFiPanel();
+    void setupConfigurationPage();
+    void setupCfgVesselDetail();
+    void setupCfgShipDim();
+    void setupCfgNmeaBaudRate();
+    void setupCfgAdvConfig();
+    void setupGpsStatusPage();
+    void setupDiagnosticsPage();
+    void setupDiagDeviceCheck();
+    void setupDiagDiagnosis();
+    void setupOtherVesselsPage();
+    void setupSerialDataPage();
+    void setupWiFiPage();
+    void setupWiFiStatus();
+    void setupWiFiMode();
+    void setupWiFiConfiguration();
+    void setupWiFiWaiting();
+
+    void retranslateFrame();
+    void retranslateHomePage();
+    void retranslateConfigurationPage();
+    void retranslateGpsDiagnosticsPages();
+    void retranslateVesselsSerialWiFiPages();
+};
+
+namespace Ui {
+class Tideset : public Ui_Tideset
+{
+};
+} // namespace Ui
+
+QT_END_NAMESPACE
