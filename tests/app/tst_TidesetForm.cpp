@@ -83,6 +83,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(QSizePolicy::Policy)
+Q_DECLARE_METATYPE(QMargins)
 
 class TestTidesetForm : public QObject
 {
@@ -100,6 +101,8 @@ private slots:
     void namesAreUnique();
     void spacers_data();
     void spacers();
+    void layouts_data();
+    void layouts();
     void startState();
     void inputsStartEmpty();
     void keySizes_data();
@@ -628,6 +631,100 @@ void TestTidesetForm::spacers()
     QCOMPARE(poSpacer->sizePolicy().verticalPolicy(), vertical);
 }
 
+void TestTidesetForm::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QMargins>("margins");  // -1: the style's default for that side
+
+    auto row = [](const char* strName, int iSpacing, int iLeft, int iTop, int iRight,
+                  int iBottom) {
+        QTest::newRow(strName) << QString::fromLatin1(strName) << iSpacing
+                               << QMargins(iLeft, iTop, iRight, iBottom);
+    };
+    row("centralWidgetLayout", 0, 0, 0, 0, 10);
+    row("wgFormBorderLayout", 6, 3, 1, 0, 0);
+    row("wgThemeFunHelpLayout", 0, 0, 0, 0, 0);
+    row("wgWinCtrlCloseLayout", 0, 0, 0, 0, 0);
+    row("wgMainLayout", 0, 20, 0, 20, 0);
+    row("wgCommLayout", 6, 0, 6, -1, 12);
+    row("loConntSerialPort", 6, 0, 0, 0, 0);
+    row("wgMainMenuLayout", 0, 0, 0, 0, 0);
+    row("tabMainHomeLayout", 15, 15, 15, 15, 15);
+    row("wgMainHomeLayout", 6, 11, 4, 11, 4);  // top and bottom trimmed to fit the window
+    row("wgHomeConfigurationLayout", 6, 0, 0, 0, 3);
+    row("wgHomeWiFiLayout", 6, 0, 0, 0, 3);
+    row("wgHomeConfigurationTitleLayout", 0, 0, 0, 0, 0);
+    row("wgHomeConfigurationSetLayout", 6, -1, 6, -1, 0);
+    row("wgHomeSerialDataSetLayout", 6, -1, 6, -1, 0);
+    row("wgHomeWiFiSetLayout", 6, 11, 11, 11, 11);
+    row("wgHomeMmsiLayout", 6, 0, 0, 0, 0);
+    row("tabMainConfigurationLayout", 6, 11, 11, 11, 11);
+    row("wgCfgVesselDetailLayout", 0, -1, 3, -1, -1);
+    row("wgCfgVslDetailTitleLayout", 0, 0, 0, 0, 0);
+    row("wgCfgVesselDetailSetLayout", 6, 11, 11, 11, 11);
+    row("loCfgMmsi", 6, 0, 0, 0, 0);
+    row("loCfgAdvConfig", 6, 9, 2, 9, 2);
+    row("wgCfgVslDimValueLayout", 6, -1, 0, -1, 0);
+    row("wgCfgProgramDevLayout", 0, 0, 0, 0, 0);
+    row("wgGPSStatusLayout", 6, 20, 14, 9, 9);
+    row("wgSatelliteInfo1Layout", 6, 11, 11, 11, 11);
+    row("wgSatelliteChartLayout", 6, 9, 9, 9, 9);
+    row("loSatelliteMap", 6, 0, 0, 0, 0);
+    row("wgSatelliteStateLayout", 6, -1, 0, -1, 0);
+    row("wgSatelliteSNRLayout", 6, 9, 9, 9, 9);
+    row("loSatelliteSNR", 6, 0, 0, 0, 0);
+    row("tabMainDiagnosticsLayout", 6, 11, 11, 11, 11);
+    row("wgDiagnosticsLayout", 0, 0, 0, 0, 0);
+    row("wgDiagDeviceCheckLayout", 6, 0, 0, 0, 0);
+    row("wgDiagStatusLayout", 6, 20, 14, -1, -1);
+    row("wgDiagStatusTypeLayout", 6, 9, -1, -1, -1);
+    row("wgDiagDeviceLayout", 6, 20, 9, -1, -1);
+    row("wgDiagInterDataLayout", 6, 9, 8, -1, -1);
+    row("wgDiagDiagnosisLayout", 6, 0, 0, 0, 0);
+    row("wgDiagDiagnosisCheckLayout", 6, -1, 14, -1, -1);
+    row("wgDiagSystemCheckLayout", 6, 9, -1, -1, -1);
+    row("wgDiagRxTxStatisticsLayout", 6, 9, -1, -1, -1);
+    row("wgDiagDiagnosisResetLayout", 0, 0, 0, 0, 0);
+    row("wgSerialDataLayout", 0, 0, 0, 0, 0);
+    row("wgMsgRecordLayout", 9, 20, 9, 9, 9);
+    row("loMsgRecord", 6, 6, 0, 6, 0);
+    row("wgSerialRxLayout", 6, 20, 14, 9, 9);
+    row("wgSerialRxControlLayout", 10, 0, 0, 0, 0);
+    row("loEnableLog", 6, 0, 0, 0, 0);
+    row("wgSendCommandLayout", 6, 20, 3, 9, 9);
+    row("wgWiFiStatusLayout", 6, 11, 11, 11, 11);
+    row("wgWiFiModeLayout", 0, -1, 3, -1, -1);
+    row("wgWiFiModeRadioBtnLayout", 6, 0, 0, 0, 0);
+    row("wgWiFiModeProgramDevLayout", 0, 0, 0, 0, 0);
+    row("wgWifiConfigurationLayout", 6, -1, 3, -1, -1);
+    row("wgCfgWiFiPasswordLayout", 6, 0, 0, 0, 0);
+    row("wgWiFiCfgBtnLayout", 6, -1, -1, -1, 0);
+    row("wgWiFiCfgWaitingLayout", 6, 11, 11, 11, 11);
+}
+
+// Spacing and margins of the layouts whose values the layout tables give.
+void TestTidesetForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, spacing);
+    QFETCH(QMargins, margins);
+
+    QLayout* poLayout = m_poForm->window.findChild<QLayout*>(name);
+    QVERIFY(poLayout);
+    QCOMPARE(poLayout->spacing(), spacing);
+    const QWidget* poWidget = poLayout->parentWidget();
+    const QStyle* poStyle = poWidget->style();
+    auto side = [&](int iValue, QStyle::PixelMetric eMetric) {
+        return iValue >= 0 ? iValue : poStyle->pixelMetric(eMetric, nullptr, poWidget);
+    };
+    const QMargins oExpected(side(margins.left(), QStyle::PM_LayoutLeftMargin),
+                             side(margins.top(), QStyle::PM_LayoutTopMargin),
+                             side(margins.right(), QStyle::PM_LayoutRightMargin),
+                             side(margins.bottom(), QStyle::PM_LayoutBottomMargin));
+    QCOMPARE(poLayout->contentsMargins(), oExpected);
+}
+
 // After setupUi alone: seven pages in order on Configuration, and everything usable.
 void TestTidesetForm::startState()
 {
@@ -680,6 +777,10 @@ void TestTidesetForm::startState()
     QVERIFY(ui->rdbWiFiAcessPoint->font().bold());
     QCOMPARE(ui->rdbWiFiAcessPoint->font().weight(), 75);
     QCOMPARE(ui->wgMainContent->layout(), nullptr);
+    // The vessel table's grid spaces rows but not columns.
+    QCOMPARE(ui->wgOtherVesselsLayout->horizontalSpacing(), 0);
+    QCOMPARE(ui->wgOtherVesselsLayout->verticalSpacing(), 6);
+    QCOMPARE(ui->wgOtherVesselsLayout->contentsMargins(), QMargins(2, 2, 2, 2));
 }
 
 // Combo boxes empty but the channel box, edits free and empty, spin boxes at 0.
