@@ -98,6 +98,7 @@ void CServiceComm::clearTxPackage()
 // front of the link's queue in their order, ahead of anything appended meanwhile.
 void CServiceComm::onTxDataTimer()
 {
+    releaseQuietCr();
     std::deque<STxPackage> qLocal;
     {
         QMutexLocker oLock(&oMutex);
@@ -122,6 +123,19 @@ void CServiceComm::onTxDataTimer()
         return;
     QMutexLocker oLock(&oMutex);
     qTxPackages.insert(qTxPackages.begin(), qHeld.begin(), qHeld.end());
+}
+
+// A sentence line that ended in a CR at the end of a chunk is held for a possible LF; once
+// the link has been quiet for a moment the CR ends it, and the line is announced like a
+// received one.
+void CServiceComm::releaseQuietCr()
+{
+    if (eRawDataType.load() != RAWDATA_TYPE_SENTENCE)
+        return;
+    QMutexLocker oLock(&oMutex);
+    // Read again under the lock: a receiver may have switched the routing meanwhile.
+    if (eRawDataType.load() == RAWDATA_TYPE_SENTENCE && poRawDataHandle->releaseHeldCr(clockMs()))
+        emit signalRxSentence(this, static_cast<char>(eCommType));
 }
 
 void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
@@ -196,7 +210,7 @@ void CServiceComm::routeRxData(const QByteArray& oData, RAWDATA_TYPE eType)
         break;
     case RAWDATA_TYPE_SENTENCE:
         poRawDataHandle->appendLogMsgToQ(oData);
-        poRawDataHandle->appendStrToBuf(oData.constData());
+        poRawDataHandle->appendStrToBuf(oData.constData(), clockMs());
         break;
     case RAWDATA_TYPE_BINARY:
         if (bEnable.load())

@@ -156,6 +156,8 @@ protected:
     void sendPackage(const STxPackage& oPkg, bool bDump);
     void routeRxData(const QByteArray& oData, RAWDATA_TYPE eType);
     void rawDataDistribution(RAWDATA_TYPE eType);
+    // Ends a held CR line of the sentence road once the link has been quiet (transmit tick).
+    void releaseQuietCr();
     // Returns true when the front package is due (its interval since llStamp has passed).
     bool frontPackageDue(const STxPackage& oPkg);
 
