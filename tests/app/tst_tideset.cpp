@@ -274,11 +274,15 @@ void TestTideset::hangUpAndReplugKeepsTheLink()
         [&] {
             if (rig.ui().btnCommConnt->text() != QStringLiteral("Disconnect") || !rig.ui().btnCommConnt->isChecked())
                 bLostTheLink = true;
-            return rig.sim().reportsSent() > iReports && rig.menuEnabled();
+            return rig.sim().reportsSent() > iReports && rig.menuEnabled()
+                   && rig.handle().getDevDetectState() == COMM_KELV_DEV_IDENTIFIED;
         },
         kLongWaitMs);
     QVERIFY(!bLostTheLink);
-    QVERIFY(bIdentifiedAgain);
+    QVERIFY2(bIdentifiedAgain, qPrintable(QStringLiteral("state %1, reports %2, menu %3")
+                                               .arg(int(rig.handle().getDevDetectState()))
+                                               .arg(rig.sim().reportsSent() - iReports)
+                                               .arg(rig.menuEnabled())));
     QCOMPARE(rig.handle().getDevDetectState(), COMM_KELV_DEV_IDENTIFIED);
     QVERIFY(rig.ui().btnCommConnt->isChecked());
     QVERIFY(!rig.view().portSelector.isEnabled());
