@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -273,11 +274,22 @@ bool CDeviceComm::sendRawData(const char* pData, int iLen)
 
 void CDeviceComm::sendCmdToSwitchWiFiMode(WIFI_SYS_MODE eMode)
 {
-    if (eMode == WIFI_SYS_MODE_CONFIG)
+    if (eMode == WIFI_SYS_MODE_CONFIG) {
         sendCommand(kWiFiModeOn, nullptr);
-    else if (eMode == WIFI_SYS_MODE_NORMAL)
-        sendCommand(kWiFiModeOff, nullptr);
-    else if (sysLog()->getEnable())
+    } else if (eMode == WIFI_SYS_MODE_NORMAL) {
+        QMutexLocker oLock(poLinkMutex);
+        // The leave must not queue behind AT commands still held for their answers (each
+        // may wait its full reply time): they are of no use once the module leaves.
+        if (pLink) {
+            std::deque<COMM::STxPackage> qQueued;
+            pLink->swapTxPackages(&qQueued);
+            for (const COMM::STxPackage& oPkg : qQueued)
+                if (std::strncmp(oPkg.cData, "AT+", 3) != 0)
+                    pLink->appendTxPackageToQ(oPkg);
+            wifiConfig.clearPendingCommands();
+        }
+        sendCommandLocked(kWiFiModeOff, nullptr);
+    } else if (sysLog()->getEnable())
         sysLog()->information("sendCmdToSwitchWiFiMode", 0, "No such command");
 }
 

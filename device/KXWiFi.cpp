@@ -5,6 +5,7 @@
 #include "device/WiFiKeyMasker.h"
 #include "foundation/SysDebug.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace WiFiScope {
@@ -91,8 +92,19 @@ bool CKXWiFi::CheckCfgModeEnable(const char* pLine)
 
 int CKXWiFi::findCommand(const std::string& strEcho)
 {
+    // The whole name: "AT+" and its capitals and digits, so that AT+STALINK is never
+    // read as AT+STA, nor AT+SYSIPSET as AT+SYSIP.
+    const size_t uStart = strEcho.find("AT+");
+    if (uStart == std::string::npos)
+        return -1;
+    size_t uEnd = uStart + 3;
+    while (uEnd < strEcho.size()
+           && (std::isupper(static_cast<unsigned char>(strEcho[uEnd]))
+               || std::isdigit(static_cast<unsigned char>(strEcho[uEnd]))))
+        ++uEnd;
+    const std::string strName = strEcho.substr(uStart, uEnd - uStart);
     for (int i = 0; i < WIFI_AT_CMD_COUNT; ++i)
-        if (contains(strEcho, WiFiATCmdTable.strCmd[i].c_str()))
+        if (strName == WiFiATCmdTable.strCmd[i])
             return i;
     return -1;
 }

@@ -80,6 +80,7 @@ private slots:
     void rawDataOnlyWhenConnected();
     void stoppedLinkTakesNothing();
     void switchModeSentences();
+    void leaveDropsHeldWiFiCommands();
     void wifiSequences_data();
     void wifiSequences();
     void rawMessagesLeaveOnSentence();
@@ -209,6 +210,20 @@ void TestDeviceComm::switchModeSentences()
     oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_UNKNOWN);
     QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"$PDBG,163,1,,,,,,*14\r\n", "$PDBG,163,0,,,,,,*15\r\n"}));
     QCOMPARE(TestLog::count("No such command"), 1);
+}
+
+void TestDeviceComm::leaveDropsHeldWiFiCommands()
+{
+    // The query's commands wait on the link for their answers; the leave goes out without
+    // waiting behind them, and they are gone.
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("+ok\r\n");
+    oDevice.sendWiFiBasicInfoQueryCmd();
+    QVERIFY(oDevice.sendCommand("$PZEK,Q,CFG,108,,,*2E", nullptr));
+    oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NORMAL);
+    QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"$PZEK,Q,CFG,108,,,*2E\n", "$PDBG,163,0,,,,,,*15\n"}));
 }
 
 void TestDeviceComm::wifiSequences_data()

@@ -4,6 +4,7 @@
 #include "device/KXWiFi.h"
 #include "device/WiFiConfig.h"
 #include "device/WiFiKeyMasker.h"
+#include "TestLog.h"
 
 #include <QtTest>
 
@@ -85,6 +86,7 @@ class TestWiFi : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(TestLog::enableInTempDir()); }
     void answersInEveryChunking();
     void errForgetsEcho();
     void ackBeforeAnyEchoSetsNothing();
@@ -106,7 +108,9 @@ private slots:
     void maskStreamInEveryChunking_data();
     void maskStreamInEveryChunking();
     void maskStreamOverlongLine();
-    void findCommandOrder();
+    void findCommandWholeName_data();
+    void findCommandWholeName();
+    void staLinkEchoIsNotSta();
     void queryDataReady();
 };
 
@@ -453,16 +457,45 @@ void TestWiFi::maskStreamOverlongLine()
     }
 }
 
-void TestWiFi::findCommandOrder()
+void TestWiFi::findCommandWholeName_data()
 {
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSIPSET"), int(WIFI_AT_SYSIPSET));
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSIP"), int(WIFI_AT_SYSIP));
-    QCOMPARE(CKXWiFi::findCommand(">AT+WAPPLY"), int(WIFI_AT_WAPPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+APPLY"), int(WIFI_AT_APPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSAPPLY"), int(WIFI_AT_SYSAPPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+NOPE"), -1);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("command");
+    QTest::newRow("SYSIPSET") << ">AT+SYSIPSET" << int(WIFI_AT_SYSIPSET);
+    QTest::newRow("SYSIP") << ">AT+SYSIP" << int(WIFI_AT_SYSIP);
+    QTest::newRow("WAPPLY") << ">AT+WAPPLY" << int(WIFI_AT_WAPPLY);
+    QTest::newRow("APPLY") << ">AT+APPLY" << int(WIFI_AT_APPLY);
+    QTest::newRow("SYSAPPLY") << ">AT+SYSAPPLY" << int(WIFI_AT_SYSAPPLY);
+    QTest::newRow("STA") << ">AT+STA\r\n" << int(WIFI_AT_STA);
+    QTest::newRow("STALINK echo") << ">AT+STALINK\r\n" << int(WIFI_AT_STALINK);
+    QTest::newRow("STALINK with parameter") << "AT+STALINK=1" << int(WIFI_AT_STALINK);
+    QTest::newRow("echo and answer on one line") << ">AT+STALINK+ok=1" << int(WIFI_AT_STALINK);
+    QTest::newRow("relayed echo") << "[WIFI] >AT+PSK" << int(WIFI_AT_PSK);
+    QTest::newRow("key in the parameter") << "AT+PSK=2,AT+VER" << int(WIFI_AT_PSK);
+    QTest::newRow("longer unknown name") << ">AT+SYSIPX" << -1;
+    QTest::newRow("unknown") << ">AT+NOPE" << -1;
+    QTest::newRow("exit") << "[WIFI] >AT+EXIT" << -1;
+}
+
+void TestWiFi::findCommandWholeName()
+{
+    QFETCH(QString, text);
+    QFETCH(int, command);
+    QCOMPARE(CKXWiFi::findCommand(text.toStdString()), command);
     QCOMPARE(QString::fromStdString(WiFiATCmdTable.strRespOk), QString("+ok"));
     QCOMPARE(QString::fromStdString(WiFiATCmdTable.strRespErr), QString("+err"));
+}
+
+void TestWiFi::staLinkEchoIsNotSta()
+{
+    // The echo of AT+STALINK resynchronises on STALINK: the unanswered AT+STA before it is
+    // dropped, so a bare "+err" after the STALINK answer is logged with the next command.
+    CWiFiConfig oConfig;
+    for (const char* pCmd : {"AT+STA", "AT+STALINK", "AT+VER"})
+        oConfig.notePendingCommand(pCmd);
+    feed(oConfig, {">AT+STALINK\r\n+ok\r\n", "+err\r\n"});
+    QCOMPARE(TestLog::count("+err answers AT+VER"), 1);
+    QCOMPARE(TestLog::count("+err answers AT+STALINK"), 0);
 }
 
 void TestWiFi::queryDataReady()

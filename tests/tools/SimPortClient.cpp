@@ -1,5 +1,6 @@
 #include "SimPortClient.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -68,7 +69,9 @@ std::vector<SReadChunk> CSimPortClient::readChunksUntilIdle(int iMaxMs, int iIdl
         if (tNow >= tEnd) break;
         if (!vOut.empty() && tNow - vOut.back().tWhen >= std::chrono::milliseconds(iIdleMs)) break;
         pollfd oPoll{iFd, POLLIN, 0};
-        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tEnd - tNow).count()) + 1;
+        // Wake up at the end of the idle time too, not only at the end of the whole wait.
+        const auto tWake = vOut.empty() ? tEnd : std::min(tEnd, vOut.back().tWhen + std::chrono::milliseconds(iIdleMs));
+        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tWake - tNow).count()) + 1;
         if (::poll(&oPoll, 1, iWait) <= 0) continue;
         char cBuf[4096];
         const ssize_t iRead = ::read(iFd, cBuf, sizeof cBuf);
