@@ -3,6 +3,7 @@
 // folder), then the one main window.
 #include <QApplication>
 
+#include "app/StartupProbe.h"
 #include "app/Tideset.h"
 #include "foundation/SysConfig.h"
 #include "foundation/SysDebug.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     sysLog();
     sysConfig();
 
+    StartupProbe::installIfAsked();
     auto* poWindow = new Tideset;
     // The window draws its own title bar.
     poWindow->setWindowFlags(Qt::CustomizeWindowHint | Qt::FramelessWindowHint);

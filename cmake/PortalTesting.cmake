@@ -1,9 +1,11 @@
-# portal_add_qtest(<source.cpp> LIBS <libs...> [SOURCES extra...] [TIMEOUT s] [LABELS l...])
+# portal_add_qtest(<source.cpp> LIBS <libs...> [SOURCES extra...] [TIMEOUT s] [LABELS l...]
+#                  [LAUNCHER command...])
 # One QtTest executable per source file, registered with CTest. Each test runs in a
 # fresh temporary folder that is its working directory and its HOME. PORTAL_BUILD_DIR names
-# the build folder, where the review pictures are written.
+# the build folder, where the review pictures are written. LAUNCHER runs the executable
+# inside that folder (for instance under xvfb-run).
 function(portal_add_qtest source)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES;LABELS;LAUNCHER" ${ARGN})
     get_filename_component(name ${source} NAME_WE)
     get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(target ${area}_${name})
@@ -17,7 +19,7 @@ function(portal_add_qtest source)
         set(ARG_TIMEOUT 120)
     endif()
     add_test(NAME ${target}
-        COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-in-tempdir.sh $<TARGET_FILE:${target}>)
+        COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-in-tempdir.sh ${ARG_LAUNCHER} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     if(ARG_LABELS)
         set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
