@@ -203,10 +203,15 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
     const std::string strText = lineText(strLine);
     if (strText.empty())
         return;
-    const bool bPskEcho = CWiFiKeyMasker::isPskEcho(strLastEcho);
-    const std::string strShown = CWiFiKeyMasker::maskLine(strText, bPskEcho);
+    // What is logged of the line: a "+ok=" value only when it is proven to answer another
+    // query than AT+PSK (by the echo and by the command sent).
+    const bool bEchoLine = CWiFiKeyMasker::isEcho(strText);
+    const int iEchoCmd = bEchoLine ? findCommand(strText) : (strLastEcho.empty() ? -1 : findCommand(strLastEcho));
+    const bool bPskSent = pSentCmd && findCommand(*pSentCmd) == WIFI_AT_PSK;
+    const bool bProvenOther = iEchoCmd >= 0 && iEchoCmd != WIFI_AT_PSK && !bPskSent;
+    const std::string strShown = CWiFiKeyMasker::maskLine(strText, !bProvenOther);
 
-    if (CWiFiKeyMasker::isEcho(strText)) {
+    if (bEchoLine) {
         strLastEcho = strText;
         if (contains(strText, kAnswerValue)) {
             ResponseATPaser(strText.c_str(), poData, poStatus);

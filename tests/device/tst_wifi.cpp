@@ -4,6 +4,7 @@
 #include "device/KXWiFi.h"
 #include "device/WiFiConfig.h"
 #include "device/WiFiKeyMasker.h"
+#include "device/WiFiLogMasker.h"
 #include "TestLog.h"
 
 #include <QtTest>
@@ -254,7 +255,10 @@ void TestWiFi::overlongTailDropped()
     CWiFiConfig oConfig;
     const std::string strJunk(5000, 'x');
     const SFeedResult oRes = feed(oConfig, {strJunk, strJunk, ">AT+VER\r\n+ok=3\r\n"});
-    QVERIFY(oRes.strLog.size() < 2 * CWiFiConfig::kMaxTail + 100);
+    // The junk is shown up to where its tail overflowed, the rest of its line is hidden,
+    // and none of it (the echo at its end neither) is parsed.
+    QVERIFY(oRes.strLog.size() < strJunk.size() + 100);
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_VER]);
     // A NUL ends the chunk's text.
     std::string strNul(">AT+OPMODE\r\n+ok=2\r\n");
     strNul.push_back('\0');
@@ -426,15 +430,16 @@ void TestWiFi::maskStreamInEveryChunking()
     for (size_t u = 1; u < strText.size(); ++u)
         lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
     for (const std::vector<std::string>& lst : lstCuts) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : lst) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             // No shown part ever holds a piece of the key.
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      strPart.c_str());
             strOut += strPart;
         }
+        strOut += oStream.flush();
         QCOMPARE(QString::fromStdString(strOut), QString::fromStdString(strExpected));
     }
 }
@@ -442,12 +447,12 @@ void TestWiFi::maskStreamInEveryChunking()
 void TestWiFi::maskStreamOverlongLine()
 {
     // A line too long to be held back whole, with the key at its end, cut anywhere.
-    const std::string strText = std::string(CKeyMaskStream::kMaxHeld + 40, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
+    const std::string strText = std::string(CWiFiLogMasker::kMaxTail - 4, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
     for (size_t u = 1; u < strText.size(); ++u) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : {strText.substr(0, u), strText.substr(u)}) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      qPrintable(QString("split at %1: %2").arg(u).arg(QString::fromStdString(strPart))));
             strOut += strPart;
