@@ -3,6 +3,7 @@
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
 #include "device/WiFiKeyMasker.h"
+#include "comm/LineCutter.h"
 #include "foundation/SysDebug.h"
 
 #include <cctype>
@@ -271,16 +272,13 @@ void CKXWiFi::WiFiCmdProc(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* 
 {
     if (!pMsg)
         return;
-    const std::string strMsg(pMsg);
-    size_t uStart = 0;
-    while (uStart < strMsg.size()) {
-        size_t uEnd = strMsg.find_first_of("\r\n", uStart);
-        if (uEnd == std::string::npos)
-            uEnd = strMsg.size();
-        if (uEnd > uStart)
-            WiFiLineProc(strMsg.substr(uStart, uEnd - uStart), lastAnswer(), poData, poStatus);
-        uStart = uEnd + 1;
-    }
+    // The message is a whole text: its last line ends with it.
+    COMM::CLineCutter oCutter(COMM::CLineCutter::kDefaultMaxLine, "WiFiCmdProc");
+    oCutter.append(pMsg, std::strlen(pMsg));
+    oCutter.finish();
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        WiFiLineProc(strLine, lastAnswer(), poData, poStatus);
 }
 
 bool CKXWiFi::delimDataRead(char* pDst, int iDstSize, const char* pMsg, const char* pPattern)

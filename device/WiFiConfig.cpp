@@ -44,7 +44,7 @@ void CWiFiConfig::noteRoutingSwitch()
     QMutexLocker oLock(&mutex);
     strLastEcho.clear();
     bExitEchoSeen = false;
-    bSkipTailLine = !logMasker.tail().empty();
+    bSkipTailLine = !logMasker.unhandedTail().empty();
 }
 
 bool CWiFiConfig::isPskPendingLocked() const
@@ -97,8 +97,9 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
     const std::string strChunk(pData, qstrnlen(pData, static_cast<uint>(iLen)));
     bool bExitOkSeen = false;   // "[WIFI] +ok" earlier in this chunk
     // Once the chunk proved to be an exit, earlier lines of it may hold the echo too.
-    const bool bChunkExitEcho = contains(logMasker.tail() + strChunk, kExitEcho);
-    bool bSkip = bSkipTailLine && !logMasker.tail().empty();
+    const std::string strTail = logMasker.unhandedTail();
+    const bool bChunkExitEcho = contains(strTail + strChunk, kExitEcho);
+    bool bSkip = bSkipTailLine && !strTail.empty();
     bSkipTailLine = false;
     auto fnPskPending = [this] { return isPskPendingLocked(); };
     auto fnLine = [&](const std::string& strLine) {
@@ -115,13 +116,10 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
             oResult.bLeaveRaw = true;
     };
     oResult.strLogText = logMasker.feed(strChunk, fnPskPending, fnLine);
-    if (logMasker.takeOverflow() && sysLog()->getEnable())
-        sysLog()->warning("rxChunk", 0, "Wi-Fi answer without line end dropped (more than %d bytes)",
-                          static_cast<int>(kMaxTail));
     if (oResult.bLeaveRaw) {
         qPending.clear();
         // The unterminated rest goes on in the line buffer; the masker keeps it for the log.
-        oResult.strRest += logMasker.tail();
+        oResult.strRest += logMasker.unhandedTail();
         strLastEcho.clear();
         bExitEchoSeen = false;
     }
@@ -131,9 +129,7 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
 std::string CWiFiConfig::lineChunkLogText(const std::string& strChunk)
 {
     QMutexLocker oLock(&mutex);
-    std::string strText = logMasker.feed(strChunk, [this] { return isPskPendingLocked(); });
-    logMasker.takeOverflow();   // the line road bounds and reports its own lines
-    return strText;
+    return logMasker.feed(strChunk, [this] { return isPskPendingLocked(); });
 }
 
 void CWiFiConfig::notePendingCommand(const std::string& strCmd)

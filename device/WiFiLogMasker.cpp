@@ -44,77 +44,72 @@ std::string CWiFiLogMasker::maskInContext(const std::string& strLine, const PskP
     return CWiFiKeyMasker::maskLine(strLine, !bProvenOther);
 }
 
-std::string CWiFiLogMasker::feed(const std::string& strChunk, const PskPendingFn& fnPskPending, const LineFn& fnLine)
+CWiFiLogMasker::CWiFiLogMasker() : oCutter(kMaxTail, "CWiFiLogMasker")
 {
-    std::string strText = strChunk.substr(0, strChunk.find('\0'));
-    if (bDiscardToEol) {
-        // The rest of a dropped over-long line: never shown, since it may go on with a key.
-        const size_t uEol = strText.find_first_of("\r\n");
-        if (uEol == std::string::npos)
-            return std::string();
-        strText.erase(0, uEol);
-        bDiscardToEol = false;
-    }
+}
+
+// The lines the cutter completed: into the log text, and to fnLine.
+std::string CWiFiLogMasker::takeLines(const PskPendingFn& fnPskPending, const LineFn& fnLine)
+{
     std::string strOut;
-    const std::string strBuf = strTail + strText;
-    size_t uShown = uTailShown;   // of the first line, shown with an earlier chunk
-    strTail.clear();
-    uTailShown = 0;
-    size_t uStart = 0;
-    for (;;) {
-        const size_t uTerm = strBuf.find_first_of("\r\n", uStart);
-        if (uTerm == std::string::npos)
-            break;
-        size_t uEnd = uTerm + 1;
-        if (strBuf[uTerm] == '\r' && uEnd < strBuf.size() && strBuf[uEnd] == '\n')
-            ++uEnd;
-        const std::string strLine = strBuf.substr(uStart, uEnd - uStart);
-        uStart = uEnd;
-        // A shown head holds no key pattern, so masking leaves it as it was.
-        strOut += maskInContext(strLine, fnPskPending).substr(uShown);
-        uShown = 0;
-        if (fnLine && strLine.find_first_not_of("\r\n") != std::string::npos)
+    std::string strLine;
+    bool bFirst = true;
+    while (oCutter.nextLine(&strLine)) {
+        const std::string strMasked = maskInContext(strLine, fnPskPending);
+        // A shown head holds no key pattern, so masking leaves it as it was. When the line
+        // it began was dropped, the next line does not go on from it.
+        const bool bGoesOn = bFirst && strLine.compare(0, strShownHead.size(), strShownHead) == 0;
+        strOut += bGoesOn ? strMasked.substr(strShownHead.size()) : strMasked;
+        strShownHead.clear();
+        const bool bHanded = bFirst && bTailHanded;
+        bTailHanded = false;
+        bFirst = false;
+        if (fnLine && !bHanded)
             fnLine(strLine);
     }
-    const std::string strRest = strBuf.substr(uStart);
-    if (strRest.size() > kMaxTail) {
-        strOut += CWiFiKeyMasker::maskLine(strRest, true).substr(uShown);
-        bDiscardToEol = true;
-        bOverflow = true;
-        return strOut;
-    }
-    strTail = strRest;
-    uTailShown = uShown;
+    return strOut;
+}
+
+std::string CWiFiLogMasker::feed(const std::string& strChunk, const PskPendingFn& fnPskPending, const LineFn& fnLine)
+{
+    const std::string strText = strChunk.substr(0, strChunk.find('\0'));
+    if (strText.empty())
+        return std::string();
+    oCutter.append(strText);
+    std::string strOut = takeLines(fnPskPending, fnLine);
+    const std::string& strTail = oCutter.tail();
+    if (strTail.compare(0, strShownHead.size(), strShownHead) != 0)
+        strShownHead.clear();   // the shown line was dropped as over-long
     if (!mayHoldKey(strTail)) {
-        strOut += strTail.substr(uTailShown);
-        uTailShown = strTail.size();
+        strOut += strTail.substr(strShownHead.size());
+        strShownHead = strTail;
+    }
+    if (fnLine && oCutter.holdsCr() && !bTailHanded && strTail.find_first_not_of("\r\n") != std::string::npos) {
+        fnLine(strTail);
+        bTailHanded = true;
     }
     return strOut;
 }
 
 std::string CWiFiLogMasker::flush(const PskPendingFn& fnPskPending)
 {
-    std::string strOut;
-    if (!strTail.empty())
-        strOut = maskInContext(strTail, fnPskPending).substr(uTailShown);
-    strTail.clear();
-    uTailShown = 0;
+    oCutter.finish();
+    const std::string strOut = takeLines(fnPskPending, LineFn());
+    strShownHead.clear();
+    bTailHanded = false;
     return strOut;
 }
 
-bool CWiFiLogMasker::takeOverflow()
+std::string CWiFiLogMasker::unhandedTail() const
 {
-    const bool bWas = bOverflow;
-    bOverflow = false;
-    return bWas;
+    return bTailHanded ? std::string() : oCutter.tail();
 }
 
 void CWiFiLogMasker::reset()
 {
-    strTail.clear();
-    uTailShown = 0;
-    bDiscardToEol = false;
-    bOverflow = false;
+    oCutter.reset();
+    strShownHead.clear();
+    bTailHanded = false;
     iEchoBefore = kNoEcho;
 }
 

@@ -4,11 +4,16 @@
 // So a key whose echo, command or first characters came before a routing switch is still
 // hidden after it.
 //
-// Cutting: the earliest CR LF, LF or lone CR ends a line; a line whose CR ended one chunk
-// and whose LF begins the next is one line, the LF alone an empty one (empty lines are
-// shown, never handed on as lines). The unterminated tail is kept for the next chunk, at
-// most kMaxTail bytes; a longer one is dropped as a line (the rest of it, up to its line
-// end, with it).
+// Cutting: the link's text is cut by COMM::CLineCutter, the one cutter of every road (its
+// rules are written down there): the earliest CR LF, LF or lone CR ends a line, empty lines
+// are dropped, a CR at the end of a chunk is held until the next chunk shows whether an LF
+// follows, an unfinished line longer than kMaxTail is dropped up to its line end. So the
+// log text is made of the cut lines: an empty line does not reach it.
+//
+// On purpose, for the parser of the raw road only (fnLine): a line whose CR ended the chunk
+// is handed on at once, without waiting for the next chunk (the raw road has no quiet
+// timer, and the module's last answer must not wait for a chunk that never comes); when
+// its LF then arrives, the completed line is not handed on a second time.
 //
 // Masking, line by line (CWiFiKeyMasker::maskLine): every "AT+PSK=" value from its first
 // comma on; a "+ok=" value unless it is proven to answer another query: the echo on its
@@ -19,6 +24,8 @@
 // "+ok="; a tail that may is held back until its line ends.
 //
 // Not thread-safe: its owner guards it.
+
+#include "comm/LineCutter.h"
 
 #include <functional>
 #include <string>
@@ -32,29 +39,30 @@ public:
 
     // True when the oldest command still waiting for its answer is AT+PSK; asked per line.
     using PskPendingFn = std::function<bool()>;
-    // Each complete, non-empty line with its line ending, after it was masked for the log.
+    // Each complete line with its line ending, after it was masked for the log.
     using LineFn = std::function<void(const std::string& strLine)>;
+
+    CWiFiLogMasker();
 
     // One received chunk (its text up to the first NUL): the log text it gives now.
     std::string feed(const std::string& strChunk, const PskPendingFn& fnPskPending = PskPendingFn(),
                      const LineFn& fnLine = LineFn());
-    // The held tail, masked as a whole line, and forgotten: the end of a text.
+    // The unfinished line, masked as a whole line, and forgotten: the end of a text.
     std::string flush(const PskPendingFn& fnPskPending = PskPendingFn());
-    // The unterminated tail (for a road that takes over the rest of the text).
-    const std::string& tail() const { return strTail; }
-    // True once after a tail overflowed and was dropped.
-    bool takeOverflow();
+    // The unfinished line (for a road that takes over the rest of the text); empty when it
+    // was already handed on (a line held at its CR).
+    std::string unhandedTail() const;
     // A new link: nothing before it belongs to what comes.
     void reset();
 
 private:
     std::string maskInContext(const std::string& strLine, const PskPendingFn& fnPskPending);
+    std::string takeLines(const PskPendingFn& fnPskPending, const LineFn& fnLine);
     static bool mayHoldKey(const std::string& strTail);
 
-    std::string strTail;          // unterminated text, kept for the next chunk
-    size_t uTailShown = 0;        // bytes of strTail already in the log text
-    bool bDiscardToEol = false;   // a dropped over-long line goes on up to its line end
-    bool bOverflow = false;
+    COMM::CLineCutter oCutter;
+    std::string strShownHead;     // start of the unfinished line already in the log text
+    bool bTailHanded = false;     // the unfinished line (held at its CR) was handed on
     int iEchoBefore = -2;         // the command the line before echoed; -1 unknown, -2 no echo
 };
 

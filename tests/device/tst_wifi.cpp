@@ -6,6 +6,7 @@
 #include "device/WiFiKeyMasker.h"
 #include "device/WiFiLogMasker.h"
 #include "TestLog.h"
+#include "comm/LineCutter.h"
 
 #include <QtTest>
 
@@ -113,6 +114,8 @@ private slots:
     void findCommandWholeName();
     void staLinkEchoIsNotSta();
     void queryDataReady();
+    void sameLinesOnEveryRoad_data();
+    void sameLinesOnEveryRoad();
 };
 
 void TestWiFi::answersInEveryChunking()
@@ -512,6 +515,68 @@ void TestWiFi::queryDataReady()
     QVERIFY(!oConfig.isQueryDataReady());
     feed(oConfig, {">AT+VER\r\n+ok=x\r\n"});
     QVERIFY(oConfig.isQueryDataReady());
+}
+
+namespace {
+
+// The texts of the lines a text holds, cut by the one cutter.
+QStringList lineTexts(const std::vector<std::string>& lstChunks, bool bFinish)
+{
+    COMM::CLineCutter oCutter;
+    for (const std::string& s : lstChunks)
+        oCutter.append(s);
+    if (bFinish)
+        oCutter.finish();
+    QStringList lst;
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        lst << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+    return lst;
+}
+
+} // namespace
+
+void TestWiFi::sameLinesOnEveryRoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("mixed line ends") << "A\r\nB\nC\rD\r\n" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("empty lines") << "\r\nA\r\n\r\n\nB\n\n" << QStringList{"A", "B"};
+    QTest::newRow("CR before CR LF") << "A\r\r\nB\r\n" << QStringList{"A", "B"};
+    QTest::newRow("answers") << ">AT+VER\r\n+ok=1\r\n[WIFI] >AT+EXIT\r\n"
+                             << QStringList{">AT+VER", "+ok=1", "[WIFI] >AT+EXIT"};
+}
+
+// The same chunkings fed to every user of the cutter give the same lines: the cutter itself,
+// the masking state's lines for the parser and its log text, and the masker of whole texts.
+void TestWiFi::sameLinesOnEveryRoad()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const std::string strText = text.toStdString();
+    QCOMPARE(QString::fromStdString(CWiFiKeyMasker::maskText(strText)).split(QRegularExpression("[\r\n]+"),
+                                                                               Qt::SkipEmptyParts),
+             lines);
+    std::vector<std::vector<std::string>> lstCuts{{strText}};
+    std::vector<std::string> lstBytes;
+    for (char c : strText)
+        lstBytes.push_back(std::string(1, c));
+    lstCuts.push_back(lstBytes);
+    for (size_t u = 1; u < strText.size(); ++u)
+        lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
+    for (const std::vector<std::string>& lstChunks : lstCuts) {
+        QCOMPARE(lineTexts(lstChunks, true), lines);
+        CWiFiLogMasker oMasker;
+        QStringList lstHanded;
+        std::string strLog;
+        for (const std::string& strChunk : lstChunks)
+            strLog += oMasker.feed(strChunk, CWiFiLogMasker::PskPendingFn(), [&](const std::string& strLine) {
+                lstHanded << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+            });
+        strLog += oMasker.flush();
+        QCOMPARE(lstHanded, lines);
+        QCOMPARE(lineTexts({strLog}, true), lines);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWiFi)
