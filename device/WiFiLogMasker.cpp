@@ -39,7 +39,9 @@ std::string CWiFiLogMasker::maskInContext(const std::string& strLine, const PskP
     const bool bEcho = CWiFiKeyMasker::isEcho(strText);
     const int iOwnEcho = bEcho ? CKXWiFi::findCommand(strText) : kNoEcho;
     const int iProof = bEcho ? iOwnEcho : iEchoBefore;
-    iEchoBefore = iOwnEcho;
+    // An echo answered on its own line proves nothing for the line after it.
+    const bool bAnswered = strText.find("+ok") != std::string::npos || strText.find("+err") != std::string::npos;
+    iEchoBefore = bAnswered ? kNoEcho : iOwnEcho;
     const bool bProvenOther = iProof >= 0 && iProof != WIFI_AT_PSK && !(fnPskPending && fnPskPending());
     return CWiFiKeyMasker::maskLine(strLine, !bProvenOther);
 }

@@ -12,6 +12,9 @@
 #include "PtyPair.h"
 #include "TestLog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -668,8 +671,27 @@ void TestDeviceComm::keyLogsDoNotDependOnTheKey_data()
     QTest::newRow("the query's answers without echo, split at CR")
         << QStringList{"+ok\r\n", "events", "query", "+ok=1\r", "\n+ok=0\r", "\n+ok=NET\r", "\n+ok=WPA2-PSK\r",
                        "\n+ok=2,{K}\r", "\n+ok=1.2.3.4,255.0.0.0\r\n"};
+    QTest::newRow("answer after an echo answered on its own line")
+        << QStringList{"raw", ">AT+VER+ok=1\r\n+ok=2,{K}\r\n"};
     QTest::newRow("the setup's command echoed back in pieces")
         << QStringList{"+ok\r\n", "events", ">AT+PS", "K=2,{K1}", "{K2}\r\n+ok\r\n"};
+    // The fuzz corpus as traffic around a key answer, in 7-byte chunks: its sentences end
+    // raw mode, so the routing switches in the middle of the text.
+    for (const QFileInfo& oFile : QDir(FUZZ_CORPUS_DIR).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile oCorpus(oFile.filePath());
+        QVERIFY(oCorpus.open(QIODevice::ReadOnly));
+        const QByteArray oText = oCorpus.readAll();
+        const QString strText = QString::fromLatin1(oText.left(oText.size() / 2)) + ">AT+PSK\r\n+ok=2,{K}\r\n"
+            + QString::fromLatin1(oText.mid(oText.size() / 2)) + "AT+PSK=2,{K}\r\n";
+        QStringList lstSteps{"+ok\r\n", "events", "psk"};
+        for (int i = 0; i < strText.size(); i += 7)
+            lstSteps << strText.mid(i, 7);
+        // Keep the placeholders whole: re-join a chunk cut inside one.
+        for (int i = 0; i + 1 < lstSteps.size(); ++i)
+            while (lstSteps[i].count('{') > lstSteps[i].count('}') && i + 1 < lstSteps.size())
+                lstSteps[i] += lstSteps.takeAt(i + 1);
+        QTest::newRow(qPrintable("fuzz corpus " + oFile.fileName())) << lstSteps;
+    }
 }
 
 // The same steps with two different keys (of different lengths) must leave the same log
