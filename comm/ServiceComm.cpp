@@ -201,6 +201,33 @@ void CServiceComm::rxPackageProc(QByteArray oData, bool bNoSignal)
         rawDataDistribution(eType);
 }
 
+void CServiceComm::rxCutLinesProc(const QByteArray& oRaw, std::vector<std::string> vecLines)
+{
+    const RAWDATA_TYPE eType = eRawDataType.load();
+    if (eType != RAWDATA_TYPE_SENTENCE) {
+        rxPackageProc(oRaw, false);
+        return;
+    }
+    QMutexLocker oLock(&oMutex);
+    updateRxTime();
+    if (oRaw.isEmpty() && vecLines.empty())
+        return;
+    if (!oRaw.isEmpty()) {
+        if (oRespWait.iTimeout > 0)
+            matchAwaitedKeyword(oRaw);
+        poRawDataHandle->appendLogMsgToQ(oRaw);
+    }
+    for (std::string& strLine : vecLines)
+        poRawDataHandle->appendSentToQ(std::move(strLine));
+    rawDataDistribution(eType);
+}
+
+void CServiceComm::announceRx()
+{
+    QMutexLocker oLock(&oMutex);
+    rawDataDistribution(eRawDataType.load());
+}
+
 // The keyword may arrive split over chunks (a device that writes a few bytes at a time):
 // it is looked for in the chunk behind the end of the text received since the send, as
 // much of that end as could begin the keyword.
