@@ -188,6 +188,10 @@ protected:
     // The end of the text received since the awaited reply's send, shorter than its keyword
     // (under oMutex): a keyword split over chunks still matches.
     QByteArray oRespCarry;
+    // The last chunk ended in CR, at llRxCrClock (under oMutex): the quiet time after it
+    // ends the CR's line on the message road (releaseQuietCr).
+    bool bRxEndsInCr = false;
+    long long llRxCrClock = 0;
     SDebugConfig oDebugConfig;
     QTimer* poTxTimer = nullptr;
     std::deque<STxPackage> qTxPackages;
