@@ -590,6 +590,85 @@ private slots:
         QVERIFY(iStatic >= 2);
     }
 
+    void busySeaStationsReportOnTheirOwnPeriods()
+    {
+        SSimOptions o = QuietSimOptions();
+        o.bAisTargets = true;
+        o.iTargetPeriodMs = 3000;
+        o.iBusySeaTargets = 60;
+        startSim(o);
+        CSimAisTraffic oExpected(o.dOwnLat, o.dOwnLon);
+        oExpected.addBusySea(o.iBusySeaTargets, o.dOwnLat, o.dOwnLon);
+        std::map<unsigned, const SSimTarget*> mBusy;
+        for (const SSimTarget& t : oExpected.busySea()) {
+            QVERIFY(t.iPeriodMs >= 2000 && t.iPeriodMs <= 10000);
+            mBusy[t.oStatic.uMmsi] = &t;
+        }
+        QCOMPARE(mBusy.size(), size_t(60));
+
+        // Longer than the longest period: every station reports at least once.
+        const int iReadMs = 10500;
+        const std::vector<std::string> v = oPort.readLines(iReadMs);
+        std::map<unsigned, int> mPositions;
+        int iStatic = 0;
+        std::string strPending;
+        for (const std::string& strLine : v) {
+            QVERIFY2(HasValidChecksum(strLine.substr(0, strLine.size() - 2)), strLine.c_str());
+            const std::vector<std::string> f = SplitFields(Body(strLine));
+            strPending += f[5];
+            if (f[1] != f[2]) continue;
+            const CAisCheckDecoder d(strPending, std::atoi(f[6].c_str()));
+            strPending.clear();
+            const unsigned uType = d.u(0, 6), uMmsi = d.u(8, 30);
+            if (!mBusy.count(uMmsi)) continue;
+            const SSimTarget& t = *mBusy[uMmsi];
+            if (uType == 1 || uType == 18) {
+                QCOMPARE(uType, t.bClassB ? 18u : 1u);
+                const double dLat = uType == 1 ? d.lat(89) : d.lat(85);
+                QVERIFY(qAbs(dLat - t.dLat) < 0.05);
+                ++mPositions[uMmsi];
+            } else {
+                QVERIFY(uType == 5 || uType == 24);
+                QCOMPARE(uType == 24, t.bClassB);
+                ++iStatic;
+            }
+        }
+        QCOMPARE(mPositions.size(), mBusy.size());
+        for (const auto& oSeen : mPositions) {
+            // No station reports faster than its period allows (one more for the start).
+            const int iMost = iReadMs / mBusy[oSeen.first]->iPeriodMs + 2;
+            QVERIFY2(oSeen.second <= iMost, qPrintable(QStringLiteral("%1: %2 reports").arg(oSeen.first).arg(oSeen.second)));
+        }
+        QVERIFY(iStatic >= 60);
+    }
+
+    void busySeaOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("strValue");
+        QTest::addColumn<bool>("bAccepted");
+        QTest::addColumn<int>("iTargets");
+        QTest::newRow("500") << "500" << true << 500;
+        QTest::newRow("none") << "0" << true << 0;
+        QTest::newRow("negative") << "-1" << false << 0;
+        QTest::newRow("too many") << "5001" << false << 0;
+        QTest::newRow("not a number") << "many" << false << 0;
+    }
+
+    void busySeaOnTheCommandLine()
+    {
+        QFETCH(QString, strValue);
+        QFETCH(bool, bAccepted);
+        QFETCH(int, iTargets);
+        SSimOptions o;
+        std::string strMessage;
+        bool bHelp = false;
+        const QByteArray baValue = strValue.toLatin1();
+        const char* aArgs[] = {"velta-sim", "--targets", baValue.constData()};
+        QCOMPARE(ParseSimArguments(3, const_cast<char**>(aArgs), &o, &strMessage, &bHelp), bAccepted);
+        if (bAccepted) QCOMPARE(o.iBusySeaTargets, iTargets);
+        QVERIFY(SimHelpText().find("--targets N") != std::string::npos);
+    }
+
     void wifiQueryAnswersInOneWrite_data()
     {
         QTest::addColumn<QString>("command");

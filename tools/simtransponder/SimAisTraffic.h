@@ -12,6 +12,10 @@ struct SSimTarget {
     SSimAisStatic oStatic;
     bool bClassB = false;
     double dLat = 0.0, dLon = 0.0, dSog = 0.0, dCog = 0.0;
+    // Busy-sea stations only: their own report period, the next report due, reports sent.
+    int iPeriodMs = 0;
+    long long llDueMs = 0;
+    int iReports = 0;
 };
 
 class CSimAisTraffic {
@@ -20,6 +24,13 @@ public:
     CSimAisTraffic(double dOwnLat, double dOwnLon);
 
     const std::vector<SSimTarget>& targets() const { return vTargets; }
+    // Adds iCount further stations within about 12 NM, spread from a fixed seed so that
+    // every run sees the same sea; the first report of each comes within its period.
+    void addBusySea(int iCount, double dOwnLat, double dOwnLon);
+    const std::vector<SSimTarget>& busySea() const { return vBusySea; }
+    // The reports of the busy-sea stations due at llNowMs (milliseconds since the start);
+    // every sixth report of a station carries its static data as well.
+    std::string dueBusySeaReports(long long llNowMs, int iSecond);
     void advance(double dSeconds);
 
     // Position report of target iIdx (message 1 or 18).
@@ -32,6 +43,7 @@ public:
 
 private:
     std::vector<SSimTarget> vTargets;
+    std::vector<SSimTarget> vBusySea;
     int iSeqId = 0;
 };
 

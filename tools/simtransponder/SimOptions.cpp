@@ -70,6 +70,8 @@ std::string SimHelpText()
         "Output:\n"
         "  --no-gnss              no GNSS sentences\n"
         "  --no-targets           no other stations\n"
+        "  --targets N            N further stations (class A and B, moving, each reporting\n"
+        "                         every 2 to 10 s, static data now and then)\n"
         "  --own-vdo-ms N         own VDO period in ms (0 = none, default 3000)\n"
         "  --bytewise             every write split into single bytes\n"
         "  --split-crlf           every write split between its CR and LF\n"
@@ -162,7 +164,8 @@ bool ParseSimArguments(int argc, char** argv, SSimOptions* poOptions, std::strin
                 bOk = (c == '0' || c == '1') && (k == 3 || pValue[k * 2 + 1] == ',');
                 o.oDevice.iStatus[k + 1] = c - '0';
             }
-        } else if (strArg == "--own-vdo-ms") bOk = ToInt(pValue, 0, 3600000, &o.iOwnVdoPeriodMs);
+        } else if (strArg == "--targets") bOk = ToInt(pValue, 0, 5000, &o.iBusySeaTargets);
+        else if (strArg == "--own-vdo-ms") bOk = ToInt(pValue, 0, 3600000, &o.iOwnVdoPeriodMs);
         else if (strArg == "--hangup-every") bOk = ToInt(pValue, 1, 86400, &o.iHangUpEverySec);
         else if (strArg == "--slow-report") bOk = ToInt(pValue, 0, 60000, &f.iReportDelayMs);
         else if (strArg == "--err") {

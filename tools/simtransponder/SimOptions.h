@@ -73,6 +73,7 @@ struct SSimOptions {
     bool bAisTargets = true;              // other stations' VDM
     int iOwnVdoPeriodMs = 3000;           // own VDO; 0 = none
     int iTargetPeriodMs = 3000;           // position reports of each target
+    int iBusySeaTargets = 0;              // further moving stations, each on its own 2-10 s period
     double dOwnLat = 54.3300, dOwnLon = 10.1500; // start of the own track
     double dOwnSog = 6.0, dOwnCog = 45.0;
     // How the port delivers: every write split into single bytes, or split after each CR

@@ -54,6 +54,7 @@ CSimTransponder::CSimTransponder(const SSimOptions& oOpt)
       poGnss(new CSimGnss(oOpt.dOwnLat, oOpt.dOwnLon, oOpt.dOwnSog, oOpt.dOwnCog)),
       poTraffic(new CSimAisTraffic(oOpt.dOwnLat, oOpt.dOwnLon))
 {
+    poTraffic->addBusySea(oOpt.iBusySeaTargets, oOpt.dOwnLat, oOpt.dOwnLon);
 }
 
 CSimTransponder::~CSimTransponder()
@@ -75,6 +76,7 @@ bool CSimTransponder::start(std::string* pstrError)
     tNextGnss = tNow + std::chrono::milliseconds(200);
     tNextOwnVdo = tNow + std::chrono::milliseconds(700);
     tNextTarget = tNow + std::chrono::milliseconds(400);
+    tBusySeaStart = tNow;
     bStop = false;
     bStarted = true;
     oThread = std::thread(&CSimTransponder::run, this);
@@ -460,6 +462,12 @@ void CSimTransponder::produceUnsolicited(Clock::time_point tNow)
             schedule(0, strChunk, EWriteKind::Unsolicited);
             ++iTargetTick;
         }
+    }
+    if (!poTraffic->busySea().empty()) {
+        const long long llNowMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(tNow - tBusySeaStart).count();
+        const std::string strChunk = poTraffic->dueBusySeaReports(llNowMs, iSecond);
+        if (!strChunk.empty() && streamingAllowed() && oOptions.bAisTargets) schedule(0, strChunk, EWriteKind::Unsolicited);
     }
 }
 

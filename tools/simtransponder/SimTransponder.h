@@ -124,7 +124,7 @@ private:
     size_t uReceivedBytes = 0;
     std::vector<SPendingWrite> vPending;
     std::function<void(const std::string&)> fnObserver;
-    Clock::time_point tNextGnss, tNextOwnVdo, tNextTarget;
+    Clock::time_point tNextGnss, tNextOwnVdo, tNextTarget, tBusySeaStart;
     int iTargetTick = 0;
     int iChannelToggle = 0;
     size_t uWrittenSinceTick = 0;
