@@ -145,6 +145,10 @@ void CTidesetView::applyWiFiTheme()
         ObjPalette::setGroupStyle(poGroup, false);
     for (QWidget* poTitle : {pUi->wgWiFiModeTitle, pUi->wgWiFiCfgTitle})
         ObjPalette::setCornerTitleColorToneStyle(poTitle, QString(), WG_COLOR_TONE_GRAY);
+    // The white theme gives radio buttons the black tone's white text, unreadable on the
+    // cream of this panel; the mode buttons take the white tone's black text instead.
+    pUi->wgWiFiModeRadioBtn->setStyleSheet(
+        ObjPalette::compRadioBtnColorToneStyle(QString(), WG_COLOR_TONE_WHITE, false));
 }
 
 void CTidesetView::updateUiObjText()

@@ -4,6 +4,9 @@
 #include "forms/TidesetForm.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMetaObject>
 
 #include "forms/FormBuilder.h"
@@ -57,6 +60,14 @@ void Ui_Tideset::setupUi(QMainWindow* poWindow)
     setPolicy(poWindow, QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     poWindow->setMinimumSize(QSize(0, 0));
     poWindow->setMaximumSize(QSize(kUnbounded, kUnbounded));
+    // The pages' fixed widths (buttons, table columns, the password row) hold their texts in
+    // the 9 pt Arial of the desktop they were laid out for. The platform's default font is
+    // wider on other systems (12 pt under the offscreen platform, DejaVu Sans under X11)
+    // and cut them, so the window names it; the theme's own fonts still take precedence.
+    QFont oWindowFont;
+    oWindowFont.setFamily(QString::fromLatin1("Arial"));
+    oWindowFont.setPointSize(9);
+    poWindow->setFont(oWindowFont);
 
     centralWidget = make<QWidget>(poWindow, "centralWidget");
     setPolicy(centralWidget, QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -81,6 +92,15 @@ void Ui_Tideset::setupUi(QMainWindow* poWindow)
     setupPageStack();
     wgMainLayout->addWidget(tbwgMain, 3, 1, 1, 1);
     centralWidgetLayout->addWidget(wgMain);
+    // Item views and headers start from the platform's own fonts rather than the window's.
+    // The vessel tables' 70 px MMSI column holds a nine-digit MMSI (and the other columns
+    // their titles) in the 8 pt of the desktop's item views, not in 9 pt or more.
+    QFont oTableFont = oWindowFont;
+    oTableFont.setPointSize(8);
+    for (QTableView* poTable : {tbvwHomeOtherVessels, tbvwOtherVessels}) {
+        poTable->setFont(oTableFont);
+        poTable->horizontalHeader()->setFont(oTableFont);
+    }
 
     poWindow->setCentralWidget(centralWidget);
 
