@@ -35,7 +35,9 @@ std::string Sentence(const std::string& strBody)
 
 CWindowRig::CWindowRig(const Sim::SSimOptions& oOptions) : iQuestionAnswer(QMessageBox::Yes)
 {
-    strLink = QDir::current().absoluteFilePath(QStringLiteral("ttyVELTA")).toStdString();
+    // A link of its own, so two rigs of one test do not share it.
+    static int iRigs = 0;
+    strLink = QDir::current().absoluteFilePath(QStringLiteral("ttyVELTA%1").arg(++iRigs)).toStdString();
     Sim::SSimOptions oWith = oOptions;
     oWith.strLinkPath = strLink;
     poSim = std::make_unique<Sim::CSimTransponder>(oWith);
