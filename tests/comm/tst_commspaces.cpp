@@ -190,6 +190,8 @@ private slots:
     void commIniRange();
     void commIniMissingGroup();
     void commIniMissingFile();
+    void commIniTotalCapped_data();
+    void commIniTotalCapped();
     void commIniWrittenBack();
     void startupReadsCommIni();
     void connectOnPtyThenRepairThenRelease();
@@ -199,6 +201,10 @@ private slots:
     void disconnectAfterRepairReleasesNewLink();
     void withdrawalsNeverCancelARepair();
     void releaseRunsBeforeConnectInOneTick();
+    void connectSupersedesRepairOfDeviceLink();
+    void newDeviceLinkReleasesPrevious();
+    void disconnectWithdrawsPendingConnect();
+    void disconnectWhileConnectIsStored();
     void secondConnectWaitsForTick();
     void takenSlotsWaitAtMostOneTick();
     void endWithoutLinks();
@@ -297,6 +303,38 @@ void TestCommSpaces::commIniMissingGroup()
     QCOMPARE(oSpaces.getCommCount(), 2);
     QCOMPARE(TestLog::count("Read the /Connect2/ is failed.") - iBefore, 1);
     QCOMPARE(QString::fromStdString(oSpaces.setupInfo(1)), QString("/dev/portal-none 9600"));
+}
+
+void TestCommSpaces::commIniTotalCapped_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("64") << "64" << false;
+    QTest::newRow("65") << "65" << true;
+    QTest::newRow("100000") << "100000" << true;
+    QTest::newRow("largest int") << "2147483647" << true;
+}
+
+void TestCommSpaces::commIniTotalCapped()
+{
+    QFETCH(QString, total);
+    QFETCH(bool, capped);
+    const QString strFolder = QString("total-%1/").arg(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(strFolder));
+    writeIni(strFolder + "comm.ini", "[ConnectHead]\nTotal=" + total + "\n"
+             "[Connect1]\nCommType=2\nParm1=127.0.0.1\nParm2=10110\nParm3=3\n"
+             "[Connect64]\nCommType=1\nParm1=/dev/portal-none\nParm2=4\n"
+             "[Connect65]\nCommType=1\nParm1=/dev/portal-none-2\nParm2=4\n");
+    const QString strCapped = "only the first 64 groups are read";
+    const int iCappedBefore = TestLog::count(strCapped);
+    const int iFailedBefore = TestLog::count("is failed.");
+    TestSpaces oSpaces;
+    oSpaces.setEnvPath(strFolder);
+    oSpaces.readCommConnect();
+    // Groups 1 and 64 are links, 2 to 63 are missing; 65 and beyond are never looked at.
+    QCOMPARE(oSpaces.getCommCount(), 2);
+    QCOMPARE(TestLog::count("is failed.") - iFailedBefore, 62);
+    QCOMPARE(TestLog::count(strCapped) - iCappedBefore, capped ? 1 : 0);
 }
 
 void TestCommSpaces::commIniMissingFile()
@@ -526,6 +564,111 @@ void TestCommSpaces::releaseRunsBeforeConnectInOneTick()
     QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
                                             "saved:" + oSecond.slaveName()}));
     QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+}
+
+void TestCommSpaces::connectSupersedesRepairOfDeviceLink()
+{
+    // The device link hangs up and the user connects to another port before the next tick:
+    // the broken link is released, not re-created over the new one.
+    PtyPair oFirst;
+    PtyPair oSecond;
+    TestSpaces oSpaces;
+    startWithDevice(oSpaces, oFirst.slaveName());
+    if (QTest::currentTestFailed())
+        return;
+
+    COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
+    COMM::CSerialPort* poOld = oSpaces.device();
+    // Both in one turn of the worker's loop, so the next tick sees them together.
+    QMetaObject::invokeMethod(poOld, [&oSpaces, poOld, &oProfileB]() {
+        poOld->onError(QSerialPort::ResourceError);
+        oSpaces.setNewCommProfileCmd(oProfileB);
+    }, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QTest::qWait(CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
+                                            "saved:" + oSecond.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+    QCOMPARE(QString(oSpaces.device()->getSerialConfig().cPortName), oSecond.slaveName());
+}
+
+void TestCommSpaces::newDeviceLinkReleasesPrevious()
+{
+    // A connect without a disconnect before it: the new link replaces the device link.
+    PtyPair oFirst;
+    PtyPair oSecond;
+    TestSpaces oSpaces;
+    startWithDevice(oSpaces, oFirst.slaveName());
+    if (QTest::currentTestFailed())
+        return;
+
+    COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfileB));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
+                                            "saved:" + oSecond.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QTRY_COMPARE(oDeleted.iCount, 1);
+
+    // The same port again: the old link lets go of it first, so the new one opens it.
+    COMM::SCommConntProfile oAgain = serialProfile(oSecond.slaveName());
+    QVERIFY(oSpaces.saveComm(oAgain));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 3, 3500);
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+}
+
+void TestCommSpaces::disconnectWithdrawsPendingConnect()
+{
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QVERIFY(oSpaces.withdrawDeviceConnect());
+    QVERIFY(!oSpaces.isConnecting());
+    QVERIFY(!oSpaces.withdrawDeviceConnect());
+    QTest::qWait(2 * CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.saved(), 0);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(oSpaces.events().isEmpty());
+}
+
+void TestCommSpaces::disconnectWhileConnectIsStored()
+{
+    // The worker has taken the connect and is storing the link when the user disconnects:
+    // the link is released right after the store, and no link is left.
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    {
+        // The store waits for the device-link mutex: the link is created, not yet stored.
+        QMutexLocker oHold(oSpaces.getDeviceLinkMutex());
+        QVERIFY(oSpaces.saveComm(oProfile));
+        QTRY_COMPARE_WITH_TIMEOUT(oSpaces.getCommCount(), 1, 2500);
+        QVERIFY(oSpaces.isConnecting());
+        QVERIFY(oSpaces.withdrawDeviceConnect());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 1, 2500);
+    QTRY_COMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(!oSpaces.device());
+    QVERIFY(!oSpaces.isConnecting());
+    QTRY_COMPARE(oDeleted.iCount, 1);
+    QTest::qWait(CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oPty.slaveName(), "deleted:" + oPty.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    // A connect after that is carried out as usual.
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
     QVERIFY(oSpaces.deviceConnected());
 }
 
