@@ -84,6 +84,8 @@ CDeviceComm::CDeviceComm(QObject* parent) : QObject(parent)
     connect(this, &CDeviceComm::signalWiFiModeSwitch, this, &CDeviceComm::onWiFiModeSwitch,
             Qt::QueuedConnection);
     connect(&testTimer, &QTimer::timeout, this, &CDeviceComm::onTestTimer);
+    // The line road's log text goes through the link's one masking state too.
+    aisHandle.setLogTextMasker([this](const std::string& strChunk) { return wifiConfig.lineChunkLogText(strChunk); });
 }
 
 CDeviceComm::~CDeviceComm()
@@ -183,7 +185,7 @@ void CDeviceComm::switchRawDataType(COMM::RAWDATA_TYPE eType)
     if (!pLink)
         return;
     pLink->setRawDataType(eType);
-    wifiConfig.resetCutter();
+    wifiConfig.noteRoutingSwitch();
 }
 
 bool CDeviceComm::stopLinkInput()
@@ -416,7 +418,7 @@ bool CDeviceComm::checkTransmitModeMsg(const char* pMsg)
         QMutexLocker oLock(poLinkMutex);
         if (pLink)
             pLink->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
-        wifiConfig.resetCutter();
+        wifiConfig.noteRoutingSwitch();
     }
     aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
     return true;
@@ -427,7 +429,7 @@ void CDeviceComm::applyWiFiModeLocked(bool bEnable)
     if (!pLink)
         return;
     pLink->setRawDataType(bEnable ? COMM::RAWDATA_TYPE_WIFI_MESSAGE : COMM::RAWDATA_TYPE_SENTENCE);
-    wifiConfig.resetCutter();
+    wifiConfig.noteRoutingSwitch();
 }
 
 void CDeviceComm::onWiFiCfgModeEnable(bool bEnable)
@@ -466,7 +468,8 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     if (!poComm || !poComm->getRawDataHandle() || !poComm->getEnable())
         return;
     CRawDataHandle* poRaw = poComm->getRawDataHandle();
-    // The log text is made of the cut, masked lines; the raw copies are only drained.
+    // The log queue holds the same chunks as the message queue: the log text is made from
+    // the messages, through the masking state, so the raw copies are only drained.
     QByteArray oChunk;
     while (poRaw->queueNextLogMsg(&oChunk)) {
     }
@@ -475,22 +478,25 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     std::string strRest;
     bool bLeft = false;
     while (poComm->getEnable() && poRaw->queueNextMessage(&oChunk)) {
+        std::string strChunkLog;
         if (bLeft) {
+            // After the leave the chunks are lines again.
             const std::string strChunk(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
-            strLog += CWiFiKeyMasker::maskText(strChunk);
+            strChunkLog = wifiConfig.lineChunkLogText(strChunk);
             strRest += strChunk;
-            continue;
+        } else {
+            const CWiFiConfig::SChunkResult oResult = wifiConfig.rxChunk(oChunk.constData(), oChunk.size());
+            strChunkLog = oResult.strLogText;
+            if (oResult.bLeaveRaw) {
+                bLeft = true;
+                poComm->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
+                aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
+                strRest += oResult.strRest;
+            }
         }
-        const CWiFiConfig::SChunkResult oResult = wifiConfig.rxChunk(oChunk.constData(), oChunk.size());
-        if (!oResult.strLogText.empty() && sysLog()->getEnable())
-            sysLog()->information("onRxMsg", 0, "Rawdata Tpye rx msg %s :", oResult.strLogText.c_str());
-        strLog += oResult.strLogText;
-        if (oResult.bLeaveRaw) {
-            bLeft = true;
-            poComm->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
-            aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
-            strRest += oResult.strRest;
-        }
+        if (!strChunkLog.empty() && sysLog()->getEnable())
+            sysLog()->information("onRxMsg", 0, "Rawdata Tpye rx msg %s :", strChunkLog.c_str());
+        strLog += strChunkLog;
     }
     if (!strLog.empty())
         emit signalRxLogMsg(static_cast<int>(cCommType),

@@ -3,6 +3,7 @@
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
 #include "device/WiFiKeyMasker.h"
+#include "comm/LineCutter.h"
 #include "foundation/SysDebug.h"
 
 #include <cctype>
@@ -203,10 +204,15 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
     const std::string strText = lineText(strLine);
     if (strText.empty())
         return;
-    const bool bPskEcho = CWiFiKeyMasker::isPskEcho(strLastEcho);
-    const std::string strShown = CWiFiKeyMasker::maskLine(strText, bPskEcho);
+    // What is logged of the line: a "+ok=" value only when it is proven to answer another
+    // query than AT+PSK (by the echo and by the command sent).
+    const bool bEchoLine = CWiFiKeyMasker::isEcho(strText);
+    const int iEchoCmd = bEchoLine ? findCommand(strText) : (strLastEcho.empty() ? -1 : findCommand(strLastEcho));
+    const bool bPskSent = pSentCmd && findCommand(*pSentCmd) == WIFI_AT_PSK;
+    const bool bProvenOther = iEchoCmd >= 0 && iEchoCmd != WIFI_AT_PSK && !bPskSent;
+    const std::string strShown = CWiFiKeyMasker::maskLine(strText, !bProvenOther);
 
-    if (CWiFiKeyMasker::isEcho(strText)) {
+    if (bEchoLine) {
         strLastEcho = strText;
         if (contains(strText, kAnswerValue)) {
             ResponseATPaser(strText.c_str(), poData, poStatus);
@@ -266,16 +272,13 @@ void CKXWiFi::WiFiCmdProc(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* 
 {
     if (!pMsg)
         return;
-    const std::string strMsg(pMsg);
-    size_t uStart = 0;
-    while (uStart < strMsg.size()) {
-        size_t uEnd = strMsg.find_first_of("\r\n", uStart);
-        if (uEnd == std::string::npos)
-            uEnd = strMsg.size();
-        if (uEnd > uStart)
-            WiFiLineProc(strMsg.substr(uStart, uEnd - uStart), lastAnswer(), poData, poStatus);
-        uStart = uEnd + 1;
-    }
+    // The message is a whole text: its last line ends with it.
+    COMM::CLineCutter oCutter(COMM::CLineCutter::kDefaultMaxLine, "WiFiCmdProc");
+    oCutter.append(pMsg, std::strlen(pMsg));
+    oCutter.finish();
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        WiFiLineProc(strLine, lastAnswer(), poData, poStatus);
 }
 
 bool CKXWiFi::delimDataRead(char* pDst, int iDstSize, const char* pMsg, const char* pPattern)

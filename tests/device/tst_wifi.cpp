@@ -4,7 +4,9 @@
 #include "device/KXWiFi.h"
 #include "device/WiFiConfig.h"
 #include "device/WiFiKeyMasker.h"
+#include "device/WiFiLogMasker.h"
 #include "TestLog.h"
+#include "comm/LineCutter.h"
 
 #include <QtTest>
 
@@ -112,6 +114,9 @@ private slots:
     void findCommandWholeName();
     void staLinkEchoIsNotSta();
     void queryDataReady();
+    void quietMarkEndsTheHeldCr();
+    void sameLinesOnEveryRoad_data();
+    void sameLinesOnEveryRoad();
 };
 
 void TestWiFi::answersInEveryChunking()
@@ -254,7 +259,10 @@ void TestWiFi::overlongTailDropped()
     CWiFiConfig oConfig;
     const std::string strJunk(5000, 'x');
     const SFeedResult oRes = feed(oConfig, {strJunk, strJunk, ">AT+VER\r\n+ok=3\r\n"});
-    QVERIFY(oRes.strLog.size() < 2 * CWiFiConfig::kMaxTail + 100);
+    // The junk is shown up to where its tail overflowed, the rest of its line is hidden,
+    // and none of it (the echo at its end neither) is parsed.
+    QVERIFY(oRes.strLog.size() < strJunk.size() + 100);
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_VER]);
     // A NUL ends the chunk's text.
     std::string strNul(">AT+OPMODE\r\n+ok=2\r\n");
     strNul.push_back('\0');
@@ -426,15 +434,16 @@ void TestWiFi::maskStreamInEveryChunking()
     for (size_t u = 1; u < strText.size(); ++u)
         lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
     for (const std::vector<std::string>& lst : lstCuts) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : lst) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             // No shown part ever holds a piece of the key.
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      strPart.c_str());
             strOut += strPart;
         }
+        strOut += oStream.flush();
         QCOMPARE(QString::fromStdString(strOut), QString::fromStdString(strExpected));
     }
 }
@@ -442,12 +451,12 @@ void TestWiFi::maskStreamInEveryChunking()
 void TestWiFi::maskStreamOverlongLine()
 {
     // A line too long to be held back whole, with the key at its end, cut anywhere.
-    const std::string strText = std::string(CKeyMaskStream::kMaxHeld + 40, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
+    const std::string strText = std::string(CWiFiLogMasker::kMaxTail - 4, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
     for (size_t u = 1; u < strText.size(); ++u) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : {strText.substr(0, u), strText.substr(u)}) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      qPrintable(QString("split at %1: %2").arg(u).arg(QString::fromStdString(strPart))));
             strOut += strPart;
@@ -507,6 +516,89 @@ void TestWiFi::queryDataReady()
     QVERIFY(!oConfig.isQueryDataReady());
     feed(oConfig, {">AT+VER\r\n+ok=x\r\n"});
     QVERIFY(oConfig.isQueryDataReady());
+}
+
+namespace {
+
+// The texts of the lines a text holds, cut by the one cutter.
+QStringList lineTexts(const std::vector<std::string>& lstChunks, bool bFinish)
+{
+    COMM::CLineCutter oCutter;
+    for (const std::string& s : lstChunks)
+        oCutter.append(s);
+    if (bFinish)
+        oCutter.finish();
+    QStringList lst;
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        lst << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+    return lst;
+}
+
+} // namespace
+
+void TestWiFi::sameLinesOnEveryRoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("mixed line ends") << "A\r\nB\nC\rD\r\n" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("empty lines") << "\r\nA\r\n\r\n\nB\n\n" << QStringList{"A", "B"};
+    QTest::newRow("CR before CR LF") << "A\r\r\nB\r\n" << QStringList{"A", "B"};
+    QTest::newRow("answers") << ">AT+VER\r\n+ok=1\r\n[WIFI] >AT+EXIT\r\n"
+                             << QStringList{">AT+VER", "+ok=1", "[WIFI] >AT+EXIT"};
+}
+
+// The same chunkings fed to every user of the cutter give the same lines: the cutter itself,
+// the masking state's lines for the parser and its log text, and the masker of whole texts.
+void TestWiFi::sameLinesOnEveryRoad()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const std::string strText = text.toStdString();
+    QCOMPARE(QString::fromStdString(CWiFiKeyMasker::maskText(strText)).split(QRegularExpression("[\r\n]+"),
+                                                                               Qt::SkipEmptyParts),
+             lines);
+    std::vector<std::vector<std::string>> lstCuts{{strText}};
+    std::vector<std::string> lstBytes;
+    for (char c : strText)
+        lstBytes.push_back(std::string(1, c));
+    lstCuts.push_back(lstBytes);
+    for (size_t u = 1; u < strText.size(); ++u)
+        lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
+    for (const std::vector<std::string>& lstChunks : lstCuts) {
+        QCOMPARE(lineTexts(lstChunks, true), lines);
+        CWiFiLogMasker oMasker;
+        QStringList lstHanded;
+        std::string strLog;
+        for (const std::string& strChunk : lstChunks)
+            strLog += oMasker.feed(strChunk, CWiFiLogMasker::PskPendingFn(), [&](const std::string& strLine) {
+                lstHanded << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+            });
+        strLog += oMasker.flush();
+        QCOMPARE(lstHanded, lines);
+        QCOMPARE(lineTexts({strLog}, true), lines);
+    }
+}
+
+void TestWiFi::quietMarkEndsTheHeldCr()
+{
+    // A module that ends its lines with a lone CR: the answer is parsed as soon as it came,
+    // its log text (it may hold a key) follows with the link's quiet mark, an empty chunk.
+    CWiFiConfig oConfig;
+    SFeedResult oRes = feed(oConfig, {">AT+PSK\r+ok=2,sea12345\r"});
+    QCOMPARE(QString(oConfig.copyWiFiData().sAp.cKey), QString("sea12345"));
+    QCOMPARE(QString::fromStdString(oRes.strLog), QString(">AT+PSK\r"));
+    const CWiFiConfig::SChunkResult oQuiet = oConfig.rxChunk("", 0);
+    QCOMPARE(QString::fromStdString(oQuiet.strLogText), QString("+ok=2,***\r"));
+    // A late LF adds nothing, and the answer is not parsed twice.
+    oConfig.clearRespStatus();
+    oRes = feed(oConfig, {"\n"});
+    QCOMPARE(QString::fromStdString(oRes.strLog), QString());
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_PSK]);
+    // The same on the line road.
+    CWiFiConfig oLines;
+    QCOMPARE(QString::fromStdString(oLines.lineChunkLogText("+ok=2,sea12345\r")), QString());
+    QCOMPARE(QString::fromStdString(oLines.lineChunkLogText("")), QString("+ok=2,***\r"));
 }
 
 QTEST_GUILESS_MAIN(TestWiFi)

@@ -1,6 +1,5 @@
 #include "SimPortClient.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -69,9 +68,7 @@ std::vector<SReadChunk> CSimPortClient::readChunksUntilIdle(int iMaxMs, int iIdl
         if (tNow >= tEnd) break;
         if (!vOut.empty() && tNow - vOut.back().tWhen >= std::chrono::milliseconds(iIdleMs)) break;
         pollfd oPoll{iFd, POLLIN, 0};
-        // Wake up at the end of the idle time too, not only at the end of the whole wait.
-        const auto tWake = vOut.empty() ? tEnd : std::min(tEnd, vOut.back().tWhen + std::chrono::milliseconds(iIdleMs));
-        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tWake - tNow).count()) + 1;
+        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tEnd - tNow).count()) + 1;
         if (::poll(&oPoll, 1, iWait) <= 0) continue;
         char cBuf[4096];
         const ssize_t iRead = ::read(iFd, cBuf, sizeof cBuf);
@@ -91,6 +88,29 @@ std::vector<std::string> CSimPortClient::cutLines(const std::string& strData)
         strPartial.erase(0, uEnd + 1);
     }
     return vLines;
+}
+
+std::vector<SReadChunk> CSimPortClient::readBytes(size_t uBytes, int iMaxMs)
+{
+    std::vector<SReadChunk> vOut;
+    size_t uGot = 0;
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMaxMs);
+    while (iFd >= 0 && uGot < uBytes) {
+        const auto tNow = std::chrono::steady_clock::now();
+        if (tNow >= tEnd) break;
+        pollfd oPoll{iFd, POLLIN, 0};
+        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tEnd - tNow).count()) + 1;
+        if (::poll(&oPoll, 1, iWait) <= 0) continue;
+        char cBuf[4096];
+        const ssize_t iRead = ::read(iFd, cBuf, sizeof cBuf);
+        if (iRead > 0) {
+            vOut.push_back({std::chrono::steady_clock::now(), std::string(cBuf, static_cast<size_t>(iRead))});
+            uGot += static_cast<size_t>(iRead);
+        } else if (iRead == 0 || (oPoll.revents & (POLLHUP | POLLERR))) {
+            break;
+        }
+    }
+    return vOut;
 }
 
 std::vector<std::string> CSimPortClient::readLines(int iMs)

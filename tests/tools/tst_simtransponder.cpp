@@ -801,7 +801,7 @@ private slots:
         for (int i = 0; i < 4000; ++i) strBig += WithChecksum("$PSIMY," + std::to_string(100000 + i) + "," + std::string(60, 'Y'));
         poSim->sendRaw(strBig);
         std::string strRead;
-        for (const SReadChunk& o : oPort.readChunksUntilIdle(15000, 500)) strRead += o.strData;
+        for (const SReadChunk& o : oPort.readBytes(strBig.size(), 15000)) strRead += o.strData;
         QCOMPARE(strRead.size(), strBig.size());
         QVERIFY(strRead == strBig);
     }
@@ -820,9 +820,9 @@ private slots:
         o.bSplitCrLf = !bytewise;
         startSim(o);
         std::string strText;
-        for (int i = 0; i < 10; ++i) strText += WithChecksum("$PSIMZ," + std::to_string(i));
+        for (int i = 0; i < 30; ++i) strText += WithChecksum("$PSIMZ," + std::to_string(i));
         poSim->sendRaw(strText);
-        const std::vector<SReadChunk> v = oPort.readChunksUntilIdle(5000, 300);
+        const std::vector<SReadChunk> v = oPort.readBytes(strText.size(), 5000);
         std::string strRead;
         int iEndsInCr = 0;
         for (const SReadChunk& c : v) {
