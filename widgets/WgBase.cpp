@@ -17,7 +17,7 @@ WgBase::WgBase(QWidget* poHost, int iCornerRadius, bool bGrid)
     : m_poHost(poHost)
 {
     if (bGrid) {
-        m_poGridLayout = new QGridLayout(m_poHost);
+        m_poGridLayout = new QGridLayout();
         m_poHost->setLayout(m_poGridLayout);
     }
     m_poHost->setHidden(true);

@@ -44,7 +44,8 @@ private slots:
     void onSelected(int iIdx);
 
 private:
-    bool isLastIndex(int iIdx) const { return count() > 0 && iIdx == count() - 1; }
+    // With no items the index -1 counts as the last, as for setText without items.
+    bool isLastIndex(int iIdx) const { return iIdx == count() - 1; }
 
     // Guarded: the combo box replaces its line edit each time it stops and starts being
     // editable, and the labels go with the edit they were made on.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QApplicationStateChangeEvent>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -183,8 +184,11 @@ bool WgDropMenu::eventFilter(QObject* poWatched, QEvent* poEvent)
     const bool bOutsidePress = poEvent->type() == QEvent::MouseButtonPress && poWatched->isWidgetType()
                                && !isInsideMenu(static_cast<QWidget*>(poWatched));
     const bool bInactive = poEvent->type() == QEvent::ApplicationStateChange
-                           && QGuiApplication::applicationState() != Qt::ApplicationActive;
-    if ((bOutsidePress || bInactive) && isMenuDrop())
+                           && static_cast<QApplicationStateChangeEvent*>(poEvent)->applicationState()
+                                  != Qt::ApplicationActive;
+    if (!isMenuDrop())
+        watchApplication(false);  // hidden some other way: stop watching
+    else if (bOutsidePress || bInactive)
         onMenuFocusOut();
     return QPushButton::eventFilter(poWatched, poEvent);
 }

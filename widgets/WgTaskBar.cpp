@@ -29,8 +29,9 @@ int WgTaskBar::stepAt(int iX, int iWidth, int iFineStep, int iCoarseStep, int iE
 
 void WgTaskBar::mousePressEvent(QMouseEvent* poEvent)
 {
-    const int iStep = stepAt(qRound(poEvent->localPos().x()), width(), m_sFineStep, m_sCoarseStep, m_sEdgeZone);
-    const bool bRaise = qRound(poEvent->localPos().x()) > width() / 2;
+    const int iX = qRound(poEvent->localPos().x());
+    const int iStep = stepAt(iX, width(), m_sFineStep, m_sCoarseStep, m_sEdgeZone);
+    const bool bRaise = iX > width() / 2;
     // Held within the range before it is set, in 64 bits so no sum can overflow.
     const qint64 llValue = qBound<qint64>(minimum(), qint64(value()) + iStep, maximum());
     setValue(static_cast<int>(llValue));

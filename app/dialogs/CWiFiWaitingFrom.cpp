@@ -3,12 +3,12 @@
 #include "forms/WiFiWaitingForm.h"
 
 CWiFiWaitingFrom::CWiFiWaitingFrom(QWidget* parent)
-    : QDialog(parent), ui(new Ui::CWiFiWaitingFrom)
+    : QDialog(parent), m_poUi(new Ui::CWiFiWaitingFrom)
 {
-    ui->setupUi(this);
+    m_poUi->setupUi(this);
 }
 
 CWiFiWaitingFrom::~CWiFiWaitingFrom()
 {
-    delete ui;
+    delete m_poUi;
 }

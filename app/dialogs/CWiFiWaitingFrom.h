@@ -18,5 +18,5 @@ public:
     ~CWiFiWaitingFrom() override;
 
 private:
-    Ui::CWiFiWaitingFrom* ui;
+    Ui::CWiFiWaitingFrom* m_poUi;
 };

@@ -166,6 +166,7 @@ void TestWgDropMenu::closes_data()
     QTest::newRow("focus out of the panel") << "focusOut";
     QTest::newRow("press in another window") << "pressElsewhere";
     QTest::newRow("press beside the button") << "pressBeside";
+    QTest::newRow("program turns inactive") << "inactive";
     QTest::newRow("menuCollect") << "collect";
 }
 
@@ -192,6 +193,9 @@ void TestWgDropMenu::closes()
         QTest::mousePress(&oOther, Qt::LeftButton);
     } else if (how == "pressBeside") {
         QTest::mousePress(&oFix.oWindow, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    } else if (how == "inactive") {
+        QApplicationStateChangeEvent oEvent(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &oEvent);
     } else {
         oFix.poMenu->menuCollect();
     }
@@ -209,6 +213,9 @@ void TestWgDropMenu::pressInsideKeepsOpen()
     Fixture oFix;
     QVERIFY(oFix.exposed());
     oFix.click();
+    QApplicationStateChangeEvent oActive(Qt::ApplicationActive);
+    QApplication::sendEvent(qApp, &oActive);
+    QVERIFY(oFix.poMenu->isMenuDrop());
     QTest::mousePress(oFix.poMenu->menuPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     QVERIFY(oFix.poMenu->isMenuDrop());
     QTest::mousePress(oFix.poMenu->menuItem(1), Qt::LeftButton);
