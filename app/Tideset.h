@@ -15,6 +15,9 @@
 
 #include "app/EnvironmentSetup.h"
 #include "app/MsgBox.h"
+#include "app/SerialLogLines.h"
+#include "app/WiFiInputRule.h"
+#include "device/SensorConfig.h"
 #include "device/WiFiScope.h"
 
 namespace Ui {
@@ -34,6 +37,7 @@ class QButtonGroup;
 class QTimer;
 class QTableView;
 class QMouseEvent;
+class QTextBrowser;
 
 class Tideset : public QMainWindow
 {
@@ -195,4 +199,91 @@ private:
     time_t tLastDiagQueryTime;
     WiFiScope::SWiFiData wifiData;
     CPortCatalogue* pPorts;
+
+    // ---- Serial data log, Program Device and the Wi-Fi procedure ----
+public:
+    // Milliseconds after its start at which a Wi-Fi job is given up and replaced by a query.
+    static constexpr qint64 WIFI_TIMEOUT_MS = 60000;
+    // Time-outs in a row without any answer after which the procedure gives up.
+    static constexpr int WIFI_SILENT_TIMEOUTS = 2;
+    // Ticks on which the leave went out without the mode flag returning to normal.
+    static constexpr int WIFI_SILENT_LEAVE_TICKS = 3;
+    // The log buffer is emptied, with the display, before it grows past this.
+    static constexpr size_t LOG_BUFFER_LIMIT = 10000000;
+
+    // The monotonic millisecond of the installed source (Portal::Time::Clock by default).
+    static qint64 monotonicMs();
+    // A Wi-Fi job runs: the module is being entered, configured or left. Configuration
+    // traffic waits meanwhile, so its replies are not lost as raw messages.
+    bool isWiFiJobRunning() const;
+    const std::string& logBuffer() const { return strLogBuffer; }
+
+    static void recomposeSentForReservedChar(char* dst, const char* src);
+    bool sendPMIDSentToCommPort(int iMmsi);
+    bool sendECSSDSentToCommPort(const char* pShipName, const char* pCallSign, int iDimA, int iDimB, int iDimC,
+                                 int iDimD);
+    bool sendECVSDSentToCommPort(int iShipType);
+    bool sendPDBGSentToCommPort(const DBG_CMD_PARAM* poPairs);
+    bool sendPZEKSentToCommPort(bool bCommand, CFG_CONTENT eItem, CFG_DEVICE_MODEL eField, int iValue);
+    bool sendPTSTSentToCommPort(unsigned short usValue);
+    // Adds "*hh" CR LF to the text (room for five more characters) and sends it.
+    bool sendCommWithCheckSum(char* pText);
+
+private:
+    // Serial data log.
+    void msgAutoScroll(QTextBrowser* browser);
+    void updateSerialDataMemo(QTextBrowser* browser, int iCommType, QString text);
+    bool isLogging() const;
+
+    // Program Device.
+    // The first check that fails, as the text of its box; empty when all pass.
+    QString programDeviceCheckFailure(const CSensorConfig& oShown, const CSensorConfig& oNew) const;
+    // The series of sentences; false at the first one that could not be queued.
+    bool sendProgramDeviceSeries(const CSensorConfig& oShown, const CSensorConfig& oNew);
+
+    // Wi-Fi procedure.
+    bool wifiProcTimeOut();
+    void leaveWiFiCfgMode();
+    void wifiCfgType(WiFiScope::WIFI_CFG_TYPE eType, int iSubStep);
+    void wifiQueryProc(int iSubStep);
+    void wifiSetupProc(int iSubStep);
+    void wifiFunModeCtrlProc(int iSubStep);
+    void wifiFactoryResetProc(int iSubStep);
+    void wifiClientScanProc(int iSubStep);
+    void wifiClientCntProc(int iSubStep);
+    // Waits for the apply of a setup or mode job, then queries the module.
+    void wifiApplyThenQuery(int iSubStep);
+    void enableWiFiWaitingDisp(bool bOn);
+    void restWiFiCfgSubProc();
+    void sendWiFiModeCtrlCmd();
+    // A request: the job starts afresh, at sub-step 0 with every flag cleared.
+    void startWiFiJob(WiFiScope::WIFI_CFG_TYPE eType);
+    bool isWiFiModeNormal() const;
+    bool hasWiFiModule() const;
+    // Notes any answer of the module since the job began.
+    void noteWiFiAnswers();
+    // The procedure ends without the module: leave, idle, waiting panel off, and the box.
+    void giveUpWiFi();
+    // A box shown once the tick has returned, so its modal loop cannot re-enter the tick.
+    void postWiFiBox(const QString& strText);
+
+    // Wi-Fi page checks.
+    bool checkInputRule();
+    bool checkWiFiPassword();
+    bool checkWiFiChannel();
+    bool checkWiFiIPSets(QString strText);
+    bool checkWiFiPort();
+    WiFiInputRule::SWiFiInput readWiFiInput() const;
+
+    CSerialLogLines serialLogLines;
+    // Monotonic start of the running job (wifiProcStartTime holds its wall-clock second).
+    qint64 llWiFiStartMs = 0;
+    bool bWiFiAnswerSeen = false;
+    int iWiFiSilentTimeOuts = 0;
+    int iWiFiLeaveTicks = 0;
+    bool bWiFiGaveUp = false;
+    // The Diagnostics page's Refresh came during a Wi-Fi job: its query waits for the tick.
+    bool bRefreshQueryPending = false;
+    QString strRememberedPassword;
+    // ---- end of the serial data log, Program Device and Wi-Fi block ----
 };

@@ -56,4 +56,5 @@ void Tideset::onConntDeleted()
     onCommConntStatusChange();
     pUi->btnCommConnt->setEnabled(true);
     pUi->txbwSerialRx->clear();
+    serialLogLines.reset();
 }

@@ -42,6 +42,11 @@ void Tideset::setMonotonicSource(MonotonicSource pfnSource)
     pfnMonotonic = pfnSource;
 }
 
+qint64 Tideset::monotonicMs()
+{
+    return monotonicNow();
+}
+
 void Tideset::onTimerRefresh()
 {
     const time_t tNow = WallClock::now();
@@ -57,10 +62,15 @@ void Tideset::onTimerRefresh()
         updateConfigInfoAndDisp();
         updateHomePageDisp(true);
         updateGPSStatusDisp(false);
-        if (pUi->tbwgMain->currentWidget() == pUi->tabMainDiagnostics
+        // While a Wi-Fi job runs the replies would be taken as the module's messages.
+        if (pUi->tbwgMain->currentWidget() == pUi->tabMainDiagnostics && !isWiFiJobRunning()
             && secondsApart(tNow, tLastDiagQueryTime, QUERY_REPEAT_SECONDS)) {
             tLastDiagQueryTime = tNow;
             enableDebugPortView(PTST_REPORT_VALUE, true);
+        }
+        if (bRefreshQueryPending && !isWiFiJobRunning()) {
+            bRefreshQueryPending = false;
+            enableDebugPortView(PTST_REPORT_VALUE, false);
         }
         poHandle->updateDiagnosticsData();
         poDevice->updateSensorInfoPerSec();
@@ -153,7 +163,11 @@ void Tideset::onRefreshDiagnostics()
 {
     deviceComm()->initDevDiagnoseInfo();
     updateDiagnosticsDisp();
-    enableDebugPortView(PTST_REPORT_VALUE, false);
+    // During a Wi-Fi job the query waits for a tick after it.
+    if (isWiFiJobRunning())
+        bRefreshQueryPending = true;
+    else
+        enableDebugPortView(PTST_REPORT_VALUE, false);
 }
 
 void Tideset::updateDiagnosticsDisp()

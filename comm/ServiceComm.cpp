@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -163,6 +164,8 @@ void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
             oRespWait.iTimeout = oPkg.oResponse.iTimeout;
             memcpy(oRespWait.cKeyword, oPkg.oResponse.cKeyword, KEYWORD_SIZE);
             oRespWait.cKeyword[KEYWORD_SIZE - 1] = '\0';
+            memcpy(oRespWait.cRefusal, oPkg.oResponse.cRefusal, KEYWORD_SIZE);
+            oRespWait.cRefusal[KEYWORD_SIZE - 1] = '\0';
             // Only what arrives after the send can answer it.
             oRespCarry.clear();
         }
@@ -255,13 +258,14 @@ void CServiceComm::matchAwaitedKeyword(const QByteArray& oData)
         oRespCarry.clear();
         return;
     }
+    const QByteArray oRefusal(oRespWait.cRefusal, static_cast<int>(strnlen(oRespWait.cRefusal, KEYWORD_SIZE)));
     const QByteArray oSeen = oRespCarry + oData;
-    if (oSeen.contains(oKey)) {
+    if (oSeen.contains(oKey) || (!oRefusal.isEmpty() && oSeen.contains(oRefusal))) {
         oRespWait = SResponseInform();
         oRespCarry.clear();
         return;
     }
-    oRespCarry = oSeen.right(oKey.size() - 1);
+    oRespCarry = oSeen.right(std::max(oKey.size(), oRefusal.size()) - 1);
 }
 
 void CServiceComm::routeRxData(const QByteArray& oData, RAWDATA_TYPE eType)

@@ -37,6 +37,7 @@ struct SResponseInform
     long long llStart = 0;              // Clock() ms when the wait began
     int iTimeout = 0;                   // ms; 0 or less: no reply awaited
     char cKeyword[KEYWORD_SIZE] = {};   // ends the wait when the received text holds it
+    char cRefusal[KEYWORD_SIZE] = {};   // ends it too: the device refused (empty: none)
 };
 
 // One transmit package.

@@ -306,6 +306,9 @@ bool CDeviceComm::sendCmdRespPassLocked(int iTimeout, const std::string& strResp
     respInform = COMM::SResponseInform();
     respInform.iTimeout = iTimeout;
     std::strncpy(respInform.cKeyword, strResp.c_str(), sizeof(respInform.cKeyword) - 1);
+    // A module that refuses answers "+err": the next command need not wait for a time-out.
+    if (strResp == WiFiATCmdTable.strRespOk)
+        std::strncpy(respInform.cRefusal, WiFiATCmdTable.strRespErr.c_str(), sizeof(respInform.cRefusal) - 1);
     const std::string strText = strParam.empty() ? strCmd : composeWiFiCfgCmd(strCmd, strParam);
     return sendCommandLocked(strText, &respInform);
 }

@@ -223,6 +223,8 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
             strLastEcho.clear();
             logTest("WiFiCmdProc", "System level command response %s :", strShown);
         } else if (contains(strText, "+err")) {
+            if (iEchoCmd >= 0)
+                poStatus->bRefused[iEchoCmd] = true;
             if (sysLog()->getEnable())
                 sysLog()->error("WiFiCmdProc", 0, "+err answers %s", strShown.substr(1).c_str());
             strLastEcho.clear();
@@ -251,6 +253,11 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
         return;
     }
     if (startsWith(strAnswer, "+err")) {
+        // A bare refusal names no command: it answers the echo seen before it, or else the
+        // oldest command still waiting for its answer.
+        const int iRefused = !strLastEcho.empty() ? findCommand(strLastEcho) : (pSentCmd ? findCommand(*pSentCmd) : -1);
+        if (iRefused >= 0)
+            poStatus->bRefused[iRefused] = true;
         if (sysLog()->getEnable()) {
             // The echo without its '>': the command as it was sent.
             std::string strCmd("no command");

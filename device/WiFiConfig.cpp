@@ -178,7 +178,7 @@ bool CWiFiConfig::isQueryDataReady() const
 {
     QMutexLocker oLock(&mutex);
     for (int i = 0; i < WIFI_AT_CMD_COUNT; ++i)
-        if (bQueryMask[i] && !respStatus.bAnswered[i])
+        if (bQueryMask[i] && !respStatus.bAnswered[i] && !respStatus.bRefused[i])
             return false;
     return true;
 }

@@ -53,6 +53,7 @@ public:
     WiFiScope::SWiFiRespStatus copyRespStatus() const;
     void clearRespStatus();
     void clearApData();
+    // Every command of the query answered or refused: the query is settled.
     bool isQueryDataReady() const;
 
     // The records themselves, without lock: for the worker side and for tests only.

@@ -92,10 +92,12 @@ struct SWiFiData {
     SClientLinkData sClientLink;
 };
 
-// Per command: its query answer was parsed / its apply was acknowledged.
+// Per command: its query answer was parsed / its apply was acknowledged / the module
+// refused it with "+err".
 struct SWiFiRespStatus {
     bool bAnswered[WIFI_AT_CMD_COUNT] = {};
     bool bApplied[WIFI_AT_CMD_COUNT] = {};
+    bool bRefused[WIFI_AT_CMD_COUNT] = {};
 };
 
 struct SWiFiATCmdTable {

@@ -172,7 +172,24 @@ void TestTideset::connectAndDetect()
     QCOMPARE(ui.spbxCfgVslDimC->value(), 2);
     QCOMPARE(ui.spbxCfgVslDimD->value(), 2);
     QCOMPARE(ui.cbbxCfgNmea1Output->currentText(), QStringLiteral("38400"));
+    QCOMPARE(ui.cbbxCfgNmea1Input->currentText(), QStringLiteral("38400"));
     QCOMPARE(ui.cbbxCfgNmea2Output->currentText(), QStringLiteral("9600"));
+    QCOMPARE(ui.cbbxCfgNmea2Input->currentText(), QStringLiteral("4800"));
+    QCOMPARE(ui.cbbxCfgVesselType->currentText(), QStringLiteral("37 = Vessel-Pleasure craft"));
+
+    // The advanced rows toggle: ALR on, GPS update 2, GPS mode 4 (above 500 m), DSC on.
+    QVERIFY(!ui.lblCfgTransceiver->isVisible());
+    ui.btnCfgAdvancedConfDisp->click();
+    QVERIFY(ui.lblCfgTransceiver->isVisible());
+    QCOMPARE(ui.btnCfgAdvancedConfDisp->text(), QStringLiteral("Hide..."));
+    QCOMPARE(ui.cbbxCfgAlrSentence->currentText(), QStringLiteral("ON"));
+    QCOMPARE(ui.cbbxCfgGpsUpdateRate->currentIndex(), 2);
+    QCOMPARE(ui.cbbxCfgGpsMode->currentText(), QStringLiteral("Altitude higher than 500m"));
+    QCOMPARE(ui.cbbxCfgDscMonitoring->currentText(), QStringLiteral("ON"));
+    VERIFY_SCREENSHOT(&rig.win(), "e2e", "TidesetConnectedConfigurationAdvanced");
+    ui.btnCfgAdvancedConfDisp->click();
+    QVERIFY(!ui.lblCfgTransceiver->isVisible());
+    QCOMPARE(ui.btnCfgAdvancedConfDisp->text(), QStringLiteral("More..."));
     VERIFY_SCREENSHOT(&rig.win(), "e2e", "TidesetConnectedConfiguration");
 
     // Typed lower case appears in upper case at once.
@@ -251,8 +268,11 @@ void TestTideset::unplugReturnsToConnect()
     CWindowRig rig(noWiFiOptions());
     QVERIFY(rig.start());
     QVERIFY(rig.connectAndIdentify());
+    QElapsedTimer oTimer;
+    oTimer.start();
     rig.sim().unplug();
     QTRY_COMPARE_WITH_TIMEOUT(rig.ui().btnCommConnt->text(), QStringLiteral("Connect"), kLongWaitMs);
+    qInfo("\"Connect\" %lld ms after the unplug", oTimer.elapsed());
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectButtonReady(), kLongWaitMs);
     QVERIFY(!rig.ui().btnCommConnt->isChecked());
     QVERIFY(!rig.menuEnabled());

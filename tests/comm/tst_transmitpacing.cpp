@@ -16,6 +16,8 @@ private slots:
     void replyWaitReleasedByTimeout();
     void keywordAcrossChunks_data();
     void keywordAcrossChunks();
+    void refusalEndsTheWait_data();
+    void refusalEndsTheWait();
     void uniqueComparesLengths_data();
     void uniqueComparesLengths();
     void orderKeptWhileHeld();
@@ -153,6 +155,39 @@ void TestTransmitPacing::keywordAcrossChunks()
     for (const QByteArray& oChunk : chunks)
         oLink.rxPackageProc(oChunk, false);
     QCOMPARE(oLink.getRespWait().iTimeout, released ? 0 : 2000);
+}
+
+void TestTransmitPacing::refusalEndsTheWait_data()
+{
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("released");
+    QTest::newRow("refused") << QByteArray("+err") << QList<QByteArray>{"+err\r\n"} << true;
+    QTest::newRow("refusal split over chunks") << QByteArray("+err") << QList<QByteArray>{"+e", "r", "r\r\n"} << true;
+    QTest::newRow("answered") << QByteArray("+err") << QList<QByteArray>{">AT+X\r\n+ok\r\n"} << true;
+    QTest::newRow("no refusal keyword") << QByteArray() << QList<QByteArray>{"+err\r\n"} << false;
+    QTest::newRow("other text") << QByteArray("+err") << QList<QByteArray>{"+er", "x\r\n"} << false;
+}
+
+void TestTransmitPacing::refusalEndsTheWait()
+{
+    QFETCH(QByteArray, refusal);
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, released);
+
+    StubComm oLink(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    oLink.setEnable(true);
+    COMM::STxPackage oPkg = StubComm::package("AT+APSSID=X\n", 200, 20000, "+ok");
+    qstrncpy(oPkg.oResponse.cRefusal, refusal.constData(), sizeof(oPkg.oResponse.cRefusal));
+    oLink.appendTxPackageToQ(oPkg);
+    oLink.appendTxPackageToQ(StubComm::package("next", 200));
+    oLink.tickAt(1000);
+    for (const QByteArray& oChunk : chunks)
+        oLink.rxPackageProc(oChunk, false);
+    QCOMPARE(oLink.getRespWait().iTimeout, released ? 0 : 20000);
+    // Released: the next command goes out at its interval, not after 20 s.
+    oLink.tickAt(1200);
+    QCOMPARE(oLink.lstSent.size(), released ? 2 : 1);
 }
 
 void TestTransmitPacing::uniqueComparesLengths_data()

@@ -114,6 +114,9 @@ private slots:
     void findCommandWholeName();
     void staLinkEchoIsNotSta();
     void queryDataReady();
+    void refusalFlags_data();
+    void refusalFlags();
+    void refusedQueryIsSettled();
     void quietMarkEndsTheHeldCr();
     void sameLinesOnEveryRoad_data();
     void sameLinesOnEveryRoad();
@@ -516,6 +519,61 @@ void TestWiFi::queryDataReady()
     QVERIFY(!oConfig.isQueryDataReady());
     feed(oConfig, {">AT+VER\r\n+ok=x\r\n"});
     QVERIFY(oConfig.isQueryDataReady());
+}
+
+void TestWiFi::refusalFlags_data()
+{
+    QTest::addColumn<QStringList>("pending");   // commands noted as sent, oldest first
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<int>("refused");           // -1: none
+    QTest::newRow("bare +err, oldest pending command") << QStringList{"AT+APSSID=NEWNET", "AT+APCHAN=0"}
+                                                      << QStringList{"+err\r\n"} << int(WIFI_AT_APSSID);
+    QTest::newRow("bare +err after the echo") << QStringList{"AT+APCHAN=0"} << QStringList{">AT+WAPPLY\r\n", "+err\r\n"}
+                                              << int(WIFI_AT_WAPPLY);
+    QTest::newRow("echo and +err on one line") << QStringList{} << QStringList{">AT+PSK+err\r\n"} << int(WIFI_AT_PSK);
+    QTest::newRow("second command refused") << QStringList{"AT+OPMODE", "AT+APSSID"}
+                                            << QStringList{">AT+OPMODE\r\n+ok=0\r\n", "+err\r\n"}
+                                            << int(WIFI_AT_APSSID);
+    QTest::newRow("+err with nothing pending") << QStringList{} << QStringList{"+err\r\n"} << -1;
+    QTest::newRow("+ok refuses nothing") << QStringList{"AT+TCPPORT=3000"} << QStringList{">AT+TCPPORT=3000\r\n+ok\r\n"}
+                                         << -1;
+}
+
+void TestWiFi::refusalFlags()
+{
+    QFETCH(QStringList, pending);
+    QFETCH(QStringList, chunks);
+    QFETCH(int, refused);
+    CWiFiConfig oConfig;
+    for (const QString& strCmd : pending)
+        oConfig.notePendingCommand(strCmd.toStdString());
+    std::vector<std::string> lst;
+    for (const QString& strChunk : chunks)
+        lst.push_back(strChunk.toStdString());
+    feed(oConfig, lst);
+    const SWiFiRespStatus oStatus = oConfig.copyRespStatus();
+    for (int i = 0; i < WIFI_AT_CMD_COUNT; ++i)
+        QCOMPARE(oStatus.bRefused[i], i == refused);
+    oConfig.clearRespStatus();
+    for (bool bRefused : oConfig.copyRespStatus().bRefused)
+        QVERIFY(!bRefused);
+}
+
+void TestWiFi::refusedQueryIsSettled()
+{
+    // The module refuses AT+PSK: the query is settled once the other eight are answered.
+    CWiFiConfig oConfig;
+    for (const char* pCmd : {"AT+WLANEN", "AT+OPMODE", "AT+APSSID", "AT+SECMODE", "AT+PSK", "AT+SYSIPSET",
+                             "AT+TCPPORT", "AT+APCHAN", "AT+VER"})
+        oConfig.notePendingCommand(pCmd);
+    feed(oConfig, {">AT+WLANEN\r\n+ok=1\r\n", ">AT+OPMODE\r\n+ok=0\r\n", ">AT+APSSID\r\n+ok=NET\r\n",
+                   ">AT+SECMODE\r\n+ok=NONE\r\n", "+err\r\n"});
+    QVERIFY(oConfig.copyRespStatus().bRefused[WIFI_AT_PSK]);
+    QVERIFY(!oConfig.isQueryDataReady());
+    feed(oConfig, {">AT+SYSIPSET\r\n+ok=192.168.4.1,255.255.255.0\r\n", ">AT+TCPPORT\r\n+ok=2000\r\n",
+                   ">AT+APCHAN\r\n+ok=0\r\n", ">AT+VER\r\n+ok=x\r\n"});
+    QVERIFY(oConfig.isQueryDataReady());
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_PSK]);
 }
 
 namespace {

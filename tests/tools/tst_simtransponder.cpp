@@ -148,6 +148,23 @@ private slots:
         QVERIFY(!HasValidChecksum(sentence.toStdString().substr(0, sentence.size() - 1) + "0"));
     }
 
+    void writtenTextIsWhatThePortTook()
+    {
+        startSim(QuietSimOptions());
+        const std::string strBefore = poSim->writtenText();
+        const std::vector<std::string> vReport = report();
+        QVERIFY(!vReport.empty());
+        std::string strRead;
+        for (const std::string& strLine : vReport) strRead += strLine;
+        // The first piece of a write goes to the port at once.
+        poSim->sendRaw("RAW-CHUNK");
+        const std::string strWritten = poSim->writtenText();
+        QCOMPARE(strWritten.substr(0, strBefore.size()), strBefore);
+        QVERIFY(strWritten.find(strRead) != std::string::npos);
+        QVERIFY(strWritten.find("[SYSTEM DATA END]\r\n") != std::string::npos);
+        QVERIFY(strWritten.size() >= 9 && strWritten.compare(strWritten.size() - 9, 9, "RAW-CHUNK") == 0);
+    }
+
     void repliesToConfigurationQueries_data()
     {
         QTest::addColumn<QString>("query");

@@ -236,6 +236,12 @@ std::vector<std::string> CSimTransponder::receivedLines() const
     return vReceived;
 }
 
+std::string CSimTransponder::writtenText() const
+{
+    std::lock_guard<std::mutex> oLock(oMutex);
+    return strWritten;
+}
+
 size_t CSimTransponder::receivedCount() const
 {
     std::lock_guard<std::mutex> oLock(oMutex);
@@ -544,6 +550,8 @@ void CSimTransponder::flushUnwritten()
         const ssize_t iWritten = ::write(poPty->masterFd(), strUnwritten.data(), uPiece);
         if (iWritten <= 0) return; // the port is full: the rest goes on the next turn
         uWrittenSinceTick += static_cast<size_t>(iWritten);
+        if (strWritten.size() + static_cast<size_t>(iWritten) <= kMaxReceivedBytes)
+            strWritten.append(strUnwritten, 0, static_cast<size_t>(iWritten));
         strUnwritten.erase(0, static_cast<size_t>(iWritten));
         if (static_cast<size_t>(iWritten) < uPiece) return;
     }

@@ -70,6 +70,8 @@ public:
     std::vector<std::string> receivedLines() const;
     size_t receivedCount() const;
     void clearReceived();
+    // Every byte written to the port, in order (the first 8 MiB).
+    std::string writtenText() const;
     // Waits until a received line (from index uFrom on) contains strText.
     bool waitForReceived(const std::string& strText, int iTimeoutMs, size_t uFrom = 0) const;
     // Called on the transponder's thread for each received line (with its ending), while
@@ -129,6 +131,7 @@ private:
     int iChannelToggle = 0;
     size_t uWrittenSinceTick = 0;
     std::string strUnwritten;   // written text the port has not taken yet, oldest first
+    std::string strWritten;     // what the port took, bounded like vReceived
     int iReports = 0;
     int iWiFiEnters = 0;
 };
