@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -40,6 +41,8 @@ constexpr int kLongWaitMs = 30000;
 constexpr int kConnectTargetMs = 8000;
 
 const char* const kArea = "e2e";
+// The sentence that takes the device out of Wi-Fi mode, the last step of every Wi-Fi job.
+const char* const kLeaveWiFi = "$PDBG,163,0,";
 
 // The pictures the click-through must leave behind, in the order they are taken.
 const QStringList& expectedPictures()
@@ -73,6 +76,8 @@ private slots:
     void startShowsHome();
     void connectIdentifiesTheDevice();
     void everyPageAndAbout();
+    void programDeviceWithANewName();
+    void wifiApplyNewNetwork();
     void disconnectReturnsToConnect();
     void everyPictureWritten();
 
@@ -82,6 +87,15 @@ private:
     // Clicks a page's menu button and checks that its page is shown.
     bool openPage(QToolButton* poButton, QWidget* poPage);
     bool photograph(QWidget* poWidget, const QString& strName);
+    // Replaces an edit's text the way a user does: select all, then type.
+    static void typeInto(QLineEdit* poEdit, const QString& strText);
+    // The lines the simulator received from index uFrom on.
+    std::vector<std::string> receivedFrom(size_t uFrom) const;
+    // Whether a line holding strText arrives at the simulator (from line uFrom on) in time.
+    bool waitForLineHolding(const std::string& strText, size_t uFrom);
+    // Whether a Wi-Fi job whose AT commands went out after line uFrom ends in time: the
+    // window takes the device out of Wi-Fi mode after its last AT command.
+    bool waitForWiFiJobEnd(size_t uFrom);
 
     std::unique_ptr<Sim::CSimTransponder> poSim;
     std::unique_ptr<Tideset> poWindow;
@@ -106,11 +120,11 @@ void TestProgramE2e::initTestCase()
     QVERIFY2(poSim->start(&strError), strError.c_str());
     qputenv(CSystemPortCatalogue::SIM_PORT_VARIABLE, strPort.toLocal8Bit());
 
-    // Every box is answered with its first button, and recorded.
+    // Every box is recorded; a question is answered Yes, any other box with its first button.
     poBoxes.reset(new MsgBox::CScopedHook(
         [this](MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int iButton0, int, int) {
             vBoxes.push_back({eKind, strTitle, strText});
-            return iButton0;
+            return eKind == MSG_BOX_QUESTION ? int(QMessageBox::Yes) : iButton0;
         }));
 
     poWindow.reset(new Tideset);
@@ -142,6 +156,52 @@ bool TestProgramE2e::photograph(QWidget* poWidget, const QString& strName)
         return false;
     }
     return true;
+}
+
+void TestProgramE2e::typeInto(QLineEdit* poEdit, const QString& strText)
+{
+    poEdit->setFocus();
+    QTest::keyClick(poEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(poEdit, Qt::Key_Delete);
+    QTest::keyClicks(poEdit, strText);
+}
+
+std::vector<std::string> TestProgramE2e::receivedFrom(size_t uFrom) const
+{
+    const std::vector<std::string> vAll = poSim->receivedLines();
+    return std::vector<std::string>(vAll.begin() + std::min(uFrom, vAll.size()), vAll.end());
+}
+
+bool TestProgramE2e::waitForLineHolding(const std::string& strText, size_t uFrom)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const std::string& strLine : receivedFrom(uFrom)) {
+                if (strLine.find(strText) != std::string::npos)
+                    return true;
+            }
+            return false;
+        },
+        kLongWaitMs);
+}
+
+bool TestProgramE2e::waitForWiFiJobEnd(size_t uFrom)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const std::vector<std::string> vLines = receivedFrom(uFrom);
+            bool bCommandSeen = false, bLeftAfter = false;
+            for (const std::string& strLine : vLines) {
+                if (strLine.rfind("AT", 0) == 0) {
+                    bCommandSeen = true;
+                    bLeftAfter = false;
+                } else if (bCommandSeen && strLine.rfind(kLeaveWiFi, 0) == 0) {
+                    bLeftAfter = true;
+                }
+            }
+            return bLeftAfter;
+        },
+        kLongWaitMs);
 }
 
 void TestProgramE2e::startShowsHome()
@@ -211,8 +271,10 @@ void TestProgramE2e::everyPageAndAbout()
     QTRY_VERIFY_WITH_TIMEOUT(!u.txbwSerialRx->toPlainText().isEmpty(), kLongWaitMs);
     QVERIFY(photograph(poWindow.get(), "07-SerialData"));
 
-    // The automatic query of the Wi-Fi module; its waiting panel shows while it runs.
+    // The automatic query of the Wi-Fi module; it ends when the window takes the device
+    // out of Wi-Fi mode again.
     QVERIFY(openPage(u.btnMMWiFi, u.tabMainWiFi));
+    QVERIFY(waitForWiFiJobEnd(0));
     bool bWaitingSeen = false;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -234,6 +296,70 @@ void TestProgramE2e::everyPageAndAbout()
     QVERIFY(poClose);
     QTest::mouseClick(poClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!poAbout->isVisible(), kLongWaitMs);
+}
+
+void TestProgramE2e::programDeviceWithANewName()
+{
+    Ui::Tideset& u = ui();
+    QVERIFY(openPage(u.btnMMConfiguration, u.tabMainConfiguration));
+    typeInto(u.edtCfgShipName, QStringLiteral("sea wolf"));
+    QCOMPARE(u.edtCfgShipName->text(), QStringLiteral("SEA WOLF"));
+
+    const size_t uFrom = poSim->receivedCount();
+    const size_t uBoxes = vBoxes.size();
+    QTest::mouseClick(u.btnCfgProgramDev, Qt::LeftButton);
+    QCOMPARE(vBoxes.size(), uBoxes + 1);
+    QCOMPARE(vBoxes.back().eKind, MSG_BOX_QUESTION);
+
+    // The five settings sentences, then the query that reads them back. The MMSI is
+    // programmed already, so no $PMID goes out.
+    const char* const aHeads[] = {"$ECSSD,DK7QX,SEA WOLF,8,4,2,2,,*", "$ECVSD,", "$PDBG,101,", "$PZEK,C,CFG,108,",
+                                  "$PDBG,42,"};
+    QVERIFY(poSim->waitForReceived("$PTST,,,,,16*28\r\n", kLongWaitMs, uFrom));
+    std::vector<std::string> vSettings;
+    for (const std::string& strLine : receivedFrom(uFrom)) {
+        QVERIFY2(strLine.rfind("$PMID", 0) != 0, strLine.c_str());
+        if (strLine.rfind("$EC", 0) == 0 || strLine.rfind("$PDBG,101,", 0) == 0 || strLine.rfind("$PDBG,42,", 0) == 0
+            || strLine.rfind("$PZEK,C,", 0) == 0)
+            vSettings.push_back(strLine);
+    }
+    QCOMPARE(vSettings.size(), size_t(5));
+    for (size_t i = 0; i < 5; ++i)
+        QVERIFY2(vSettings[i].rfind(aHeads[i], 0) == 0, vSettings[i].c_str());
+
+    // The device's report carries the new name back to the page and the Home panel.
+    QCOMPARE(QString::fromStdString(poSim->deviceState().strName), QStringLiteral("SEA WOLF"));
+    QTRY_COMPARE_WITH_TIMEOUT(u.lblHomeShipName->text(), QStringLiteral("SEA WOLF"), kLongWaitMs);
+    QCOMPARE(u.edtCfgShipName->text(), QStringLiteral("SEA WOLF"));
+    QCOMPARE(vBoxes.size(), uBoxes + 1);
+    QVERIFY(photograph(poWindow.get(), "11-ProgramDevice"));
+}
+
+void TestProgramE2e::wifiApplyNewNetwork()
+{
+    Ui::Tideset& u = ui();
+    QVERIFY(openPage(u.btnMMWiFi, u.tabMainWiFi));
+    QTRY_VERIFY_WITH_TIMEOUT(!u.wgWiFiCfgWaiting->isVisible(), kLongWaitMs);
+    typeInto(u.edtWifiCfgSSID, QStringLiteral("NEWNET"));
+    // The module's own port, 2000, is below what the page accepts.
+    typeInto(u.edtWiFiCfgPort, QStringLiteral("3000"));
+    QVERIFY(u.chbxWiFiCfgPasswordNone->isChecked());
+
+    const size_t uFrom = poSim->receivedCount();
+    const size_t uBoxes = vBoxes.size();
+    QTest::mouseClick(u.btnWiFiCfgApply, Qt::LeftButton);
+    QCOMPARE(vBoxes.size(), uBoxes);
+    QVERIFY(u.wgWiFiCfgWaiting->isVisible());
+    if (!QFileInfo::exists(Screenshot::filePath(kArea, "10-WiFiWaiting")))
+        QVERIFY(photograph(poWindow.get(), "10-WiFiWaiting"));
+
+    QVERIFY(waitForLineHolding("AT+APSSID=NEWNET", uFrom));
+    QVERIFY(waitForWiFiJobEnd(uFrom));
+    QTRY_VERIFY_WITH_TIMEOUT(!u.wgWiFiCfgWaiting->isVisible(), kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(u.lblWiFiStatusSSIDValue->text(), QStringLiteral("NEWNET"), kLongWaitMs);
+    QCOMPARE(u.edtWiFiCfgPort->text(), QStringLiteral("3000"));
+    QCOMPARE(vBoxes.size(), uBoxes);
+    QVERIFY(photograph(poWindow.get(), "12-WiFiApplied"));
 }
 
 void TestProgramE2e::disconnectReturnsToConnect()
