@@ -275,15 +275,8 @@ void TestProgramE2e::everyPageAndAbout()
     // out of Wi-Fi mode again.
     QVERIFY(openPage(u.btnMMWiFi, u.tabMainWiFi));
     QVERIFY(waitForWiFiJobEnd(0));
-    bool bWaitingSeen = false;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            if (!bWaitingSeen && u.wgWiFiCfgWaiting->isVisible())
-                bWaitingSeen = photograph(poWindow.get(), "10-WiFiWaiting");
-            return u.lblWiFiStatusSSIDValue->text() == QLatin1String("SIMAIS-0001")
-                   && !u.wgWiFiCfgWaiting->isVisible();
-        }(),
-        kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(u.lblWiFiStatusSSIDValue->text(), QStringLiteral("SIMAIS-0001"), kLongWaitMs);
+    QVERIFY(!u.wgWiFiCfgWaiting->isVisible());
     QVERIFY(photograph(poWindow.get(), "08-WiFi"));
 
     QTest::mouseClick(u.btnThemeFunAbout, Qt::LeftButton);
@@ -349,9 +342,9 @@ void TestProgramE2e::wifiApplyNewNetwork()
     const size_t uBoxes = vBoxes.size();
     QTest::mouseClick(u.btnWiFiCfgApply, Qt::LeftButton);
     QCOMPARE(vBoxes.size(), uBoxes);
+    // The settings go out behind the waiting panel.
     QVERIFY(u.wgWiFiCfgWaiting->isVisible());
-    if (!QFileInfo::exists(Screenshot::filePath(kArea, "10-WiFiWaiting")))
-        QVERIFY(photograph(poWindow.get(), "10-WiFiWaiting"));
+    QVERIFY(photograph(poWindow.get(), "10-WiFiWaiting"));
 
     QVERIFY(waitForLineHolding("AT+APSSID=NEWNET", uFrom));
     QVERIFY(waitForWiFiJobEnd(uFrom));
