@@ -253,6 +253,7 @@ private:
     void wifiClientCntProc(int iSubStep);
     // Waits for the apply of a setup or mode job, then queries the module.
     void wifiApplyThenQuery(int iSubStep);
+    void noteRefusedCommands(const WiFiScope::SWiFiRespStatus& oStatus);
     void enableWiFiWaitingDisp(bool bOn);
     void restWiFiCfgSubProc();
     void sendWiFiModeCtrlCmd();
@@ -285,5 +286,7 @@ private:
     // The Diagnostics page's Refresh came during a Wi-Fi job: its query waits for the tick.
     bool bRefreshQueryPending = false;
     QString strRememberedPassword;
+    // The names of the set commands the module refused, shown once the job has ended.
+    QString strWiFiRefused;
     // ---- end of the serial data log, Program Device and Wi-Fi block ----
 };

@@ -190,6 +190,8 @@ void TstTidesetSerialE2e::savesTheReceivedBytes()
     QCOMPARE(oSaved, QByteArray::fromStdString(poRig->window().logBuffer()));
     QVERIFY(oSaved.contains("[SYSTEM DATA END]\r\n"));
     QVERIFY(oSaved.contains("MMSI:(211555001)\r\n"));
+    // The received bytes unchanged: a stretch of what the transponder wrote.
+    QVERIFY(QByteArray::fromStdString(poRig->sim().writtenText()).contains(oSaved));
     QVERIFY(poRig->boxes().empty());
     VERIFY_SCREENSHOT(&poRig->window(), "e2e", "SerialDataPage");
 }

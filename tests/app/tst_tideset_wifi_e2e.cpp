@@ -65,6 +65,8 @@ private slots:
     void modeChange();
     void factoryReset();
     void requestDuringRunningJob();
+    void refusedQueryStillCompletes();
+    void refusedSetCommandGivesTheBox();
     void keyNeverInLogBoxOrFile();
     void wpa2ShowsTheKeyMasked();
     void silentModuleGivesUp();
@@ -361,6 +363,58 @@ void TstTidesetWiFiE2e::requestDuringRunningJob()
     QVERIFY(waitForJobEnd(rig));
     QCOMPARE(rig.countLines(uFrom, "AT+APSSID=LATENET\n"), 1);
     QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("LATENET"));
+}
+
+void TstTidesetWiFiE2e::refusedQueryStillCompletes()
+{
+    CWindowRig& rig = *poRig;
+    Ui::Tideset& ui = rig.ui();
+    QVERIFY(waitForJobEnd(rig));
+    Sim::SSimFaults oFaults = rig.sim().faults();
+    oFaults.setErrCommands = {"AT+PSK"};
+    rig.sim().setFaults(oFaults);
+    Sim::SSimWiFiSettings oWiFi = rig.sim().wifiSettings();
+    oWiFi.strSsid = "REFUSEPSK";
+    rig.sim().setWiFiSettings(oWiFi);
+
+    const size_t uFrom = rig.sim().receivedCount();
+    rig.window().wifiProcState = WIFI_CFG_START;
+    rig.window().wifiProcType = WIFI_CFG_TYPE_QUERY;
+    // Settled by the refusal: no 60 s time-out, the page filled, no box for a query.
+    QVERIFY(waitForJobEnd(rig, 30000));
+    QVERIFY(waitForLeave(rig, uFrom));
+    QCOMPARE(atCommands(rig.linesFrom(uFrom)), kQueries);
+    QCOMPARE(rig.countLines(uFrom, "$PDBG,163,1"), 1);
+    QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("REFUSEPSK"));
+    QVERIFY(rig.boxes().empty());
+    oFaults.setErrCommands.clear();
+    rig.sim().setFaults(oFaults);
+}
+
+void TstTidesetWiFiE2e::refusedSetCommandGivesTheBox()
+{
+    CWindowRig& rig = *poRig;
+    Ui::Tideset& ui = rig.ui();
+    QVERIFY(waitForJobEnd(rig));
+    Sim::SSimFaults oFaults = rig.sim().faults();
+    oFaults.setErrCommands = {"AT+APSSID"};
+    rig.sim().setFaults(oFaults);
+    fillApplyPage(rig, false);
+    ui.edtWifiCfgSSID->setText("REFUSED");
+
+    const size_t uFrom = rig.sim().receivedCount();
+    ui.btnWiFiCfgApply->click();
+    QVERIFY(waitForJobEnd(rig, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(rig.boxes().size()), 1, 5000);
+    QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
+    QCOMPARE(rig.boxes()[0].strText, QString("The Wi-Fi module refused: AT+APSSID"));
+    // The other settings went out, then the query read the module back.
+    QCOMPARE(rig.countLines(uFrom, "AT+WAPPLY\n"), 1);
+    QCOMPARE(rig.countLines(uFrom, "AT+VER\n"), 1);
+    QVERIFY(ui.lblWiFiStatusSSIDValue->text() != QString("REFUSED"));
+    oFaults.setErrCommands.clear();
+    rig.sim().setFaults(oFaults);
+    rig.clearBoxes();
 }
 
 void TstTidesetWiFiE2e::keyNeverInLogBoxOrFile()
