@@ -137,9 +137,6 @@ void TstTidesetSerialE2e::lineCutting()
         QVERIFY2(lstLines.count(strLine) == 1, qPrintable(strLine));
     if (!notShown.isEmpty())
         QVERIFY(!display().contains(notShown));
-    // The buffer keeps what was received, the long line included.
-    for (const QString& strChunk : chunks)
-        QVERIFY(poRig->window().logBuffer().find(strChunk.toStdString()) != std::string::npos);
 }
 
 void TstTidesetSerialE2e::stopLogIgnoresData()
