@@ -464,9 +464,23 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QVERIFY(rig.connectAndIdentify());
     Ui::Tideset& ui = rig.ui();
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") >= 1, 10000);
+    QVERIFY(rig.window().isWiFiJobRunning());
+
+    // While the job runs, the Diagnostics page's queries wait: their replies would be
+    // taken as the module's messages.
+    rig.window().updateCurPageDisp(Tideset::PAGE_DIAGNOSTICS);
+    const size_t uDiag = rig.sim().receivedCount();
+    ui.btnDiagRefresh->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uDiag, "$PDBG,163,1") >= 2, 10000);
+    QCOMPARE(rig.countLines(uDiag, "$PZEK,Q,CFG,8117"), 0);
+    QCOMPARE(rig.countLines(uDiag, "$PTST"), 0);
+
     fillApplyPage(rig, false);
     ui.btnWiFiCfgApply->click();
     QVERIFY(ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
+    // The request is armed, not yet running: the tick sends the Refresh query that waited
+    // before the new job enters the module.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uDiag, "$PTST,,,,,16") == 1, 10000);
 
     // The enter sentence goes out on every tick.
     size_t uFrom = rig.sim().receivedCount();
@@ -492,6 +506,8 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(ui.btnMMHome->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
+    // The page's short query resumes.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PZEK,Q,CFG,8117") >= 1, 10000);
     // No more enters after giving up.
     const int iEnters = rig.countLines(0, "$PDBG,163,1");
     QTest::qWait(2500);
