@@ -56,4 +56,7 @@ void Tideset::onConntDeleted()
     onCommConntStatusChange();
     pUi->btnCommConnt->setEnabled(true);
     pUi->txbwSerialRx->clear();
+    // The menu may have closed already (at the re-creation before a final release), so the
+    // page switch did not refill Home: clear it from the reset records here.
+    updateHomePageDisp(false);
 }

@@ -252,6 +252,7 @@ void TestTideset::disconnectAndConnectAgain()
     QTRY_COMPARE_WITH_TIMEOUT(rig.manage().getCommCount(), 0, kLongWaitMs);
     QVERIFY(rig.view().portSelector.isEnabled());
     QCOMPARE(ui.txbwSerialRx->toPlainText(), QString());
+    QCOMPARE(ui.lblHomeShipName->text(), QString());
     const size_t uCount = rig.sim().receivedCount();
     QTest::qWait(1500);   // an absence: nothing more reaches the port
     QCOMPARE(rig.sim().receivedCount(), uCount);
@@ -278,6 +279,10 @@ void TestTideset::unplugReturnsToConnect()
     QVERIFY(!rig.menuEnabled());
     QVERIFY(rig.view().portSelector.isEnabled());
     QCOMPARE(rig.ui().tbwgMain->currentWidget(), rig.ui().tabMainHome);
+    // No half state: the Home panels show nothing of the lost device.
+    QCOMPARE(rig.ui().lblHomeShipName->text(), QString());
+    QCOMPARE(rig.ui().lblHomeMmsi->text(), QString());
+    QCOMPARE(rig.ui().lblHomeProductSNValue->text(), QString());
 }
 
 void TestTideset::hangUpAndReplugKeepsTheLink()
