@@ -185,14 +185,12 @@ private:
     QButtonGroup* pMainMenuGroup;
     QButtonGroup* pHomeMenuGroup;
     QTimer* pRefreshTimer;
-
-public:
+    // The Wi-Fi configuration procedure: its state, kind, sub-step and start second.
     WiFiScope::WIFI_CFG_S wifiProcState;
     WiFiScope::WIFI_CFG_TYPE wifiProcType;
     int wifiProcSubStep;
     time_t wifiProcStartTime;
 
-private:
     // The monotonic millisecond at which the last configuration query was queued.
     qint64 llLastQueryMs;
     // The wall-clock second at which the tick last started the Diagnostics short query.
