@@ -215,6 +215,11 @@ public:
     // traffic waits meanwhile, so its replies are not lost as raw messages.
     bool isWiFiJobRunning() const;
     const std::string& logBuffer() const { return strLogBuffer; }
+    WiFiScope::WIFI_CFG_S wifiState() const { return wifiProcState; }
+    WiFiScope::WIFI_CFG_TYPE wifiType() const { return wifiProcType; }
+    int wifiSubStep() const { return wifiProcSubStep; }
+    // A query job without the waiting panel, as the window arms at construction.
+    void requestWiFiQuery() { startWiFiJob(WiFiScope::WIFI_CFG_TYPE_QUERY); }
 
     static void recomposeSentForReservedChar(char* dst, const char* src);
     bool sendPMIDSentToCommPort(int iMmsi);

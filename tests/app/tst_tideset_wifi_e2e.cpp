@@ -98,7 +98,7 @@ bool TstTidesetWiFiE2e::waitForJobEnd(CWindowRig& rig, int iTimeoutMs)
 {
     QElapsedTimer oTimer;
     oTimer.start();
-    while (rig.window().wifiProcState != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
+    while (rig.window().wifiState() != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
         if (oTimer.elapsed() > iTimeoutMs)
             return false;
         QTest::qWait(50);
@@ -220,7 +220,7 @@ void TstTidesetWiFiE2e::inputFailures()
     QCOMPARE(rig.boxes()[0].eKind, MSG_BOX_INFORMATION);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, message);
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_IDLE);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     // Two ticks later still nothing went out.
     QTest::qWait(2200);
@@ -351,15 +351,14 @@ void TstTidesetWiFiE2e::requestDuringRunningJob()
     Ui::Tideset& ui = rig.ui();
     QVERIFY(waitForJobEnd(rig));
     // A query without waiting panel, the page buttons still there.
-    rig.window().wifiProcState = WIFI_CFG_START;
-    rig.window().wifiProcType = WIFI_CFG_TYPE_QUERY;
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window().wifiProcState == WIFI_CFG_RUN, 15000);
+    rig.window().requestWiFiQuery();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window().wifiState() == WIFI_CFG_RUN, 15000);
     fillApplyPage(rig, false);
     ui.edtWifiCfgSSID->setText("LATENET");
     const size_t uFrom = rig.sim().receivedCount();
     ui.btnWiFiCfgApply->click();
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_START);
-    QCOMPARE(rig.window().wifiProcSubStep, 0);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_START);
+    QCOMPARE(rig.window().wifiSubStep(), 0);
     QVERIFY(waitForJobEnd(rig));
     QCOMPARE(rig.countLines(uFrom, "AT+APSSID=LATENET\n"), 1);
     QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("LATENET"));
@@ -378,8 +377,7 @@ void TstTidesetWiFiE2e::refusedQueryStillCompletes()
     rig.sim().setWiFiSettings(oWiFi);
 
     const size_t uFrom = rig.sim().receivedCount();
-    rig.window().wifiProcState = WIFI_CFG_START;
-    rig.window().wifiProcType = WIFI_CFG_TYPE_QUERY;
+    rig.window().requestWiFiQuery();
     // Settled by the refusal: no 60 s time-out, the page filled, no box for a query.
     QVERIFY(waitForJobEnd(rig, 30000));
     QVERIFY(waitForLeave(rig, uFrom));
@@ -492,7 +490,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     CWindowRig::advanceClock(Tideset::WIFI_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,1") >= 1, 10000);
-    QCOMPARE(rig.window().wifiProcType, WIFI_CFG_TYPE_QUERY);
+    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
     QVERIFY(ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(rig.boxes().empty());
 
@@ -502,7 +500,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QTRY_COMPARE_WITH_TIMEOUT(int(rig.boxes().size()), 1, 10000);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, QString("The Wi-Fi module does not answer."));
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_IDLE);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(ui.btnMMHome->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
@@ -513,6 +511,13 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QTest::qWait(2500);
     QCOMPARE(rig.countLines(0, "$PDBG,163,1"), iEnters);
     QCOMPARE(int(rig.boxes().size()), 1);
+
+    // The next identification starts again with a query.
+    ui.btnCommConnt->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui.btnCommConnt->isEnabled() && !ui.btnCommConnt->isChecked(), 15000);
+    QVERIFY(rig.connectAndIdentify());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") > iEnters, 10000);
+    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
 }
 
 QTEST_MAIN(TstTidesetWiFiE2e)
