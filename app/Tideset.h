@@ -185,14 +185,12 @@ private:
     QButtonGroup* pMainMenuGroup;
     QButtonGroup* pHomeMenuGroup;
     QTimer* pRefreshTimer;
-
-public:
+    // The Wi-Fi configuration procedure: its state, kind, sub-step and start second.
     WiFiScope::WIFI_CFG_S wifiProcState;
     WiFiScope::WIFI_CFG_TYPE wifiProcType;
     int wifiProcSubStep;
     time_t wifiProcStartTime;
 
-private:
     // The monotonic millisecond at which the last configuration query was queued.
     qint64 llLastQueryMs;
     // The wall-clock second at which the tick last started the Diagnostics short query.
@@ -217,6 +215,11 @@ public:
     // traffic waits meanwhile, so its replies are not lost as raw messages.
     bool isWiFiJobRunning() const;
     const std::string& logBuffer() const { return strLogBuffer; }
+    WiFiScope::WIFI_CFG_S wifiState() const { return wifiProcState; }
+    WiFiScope::WIFI_CFG_TYPE wifiType() const { return wifiProcType; }
+    int wifiSubStep() const { return wifiProcSubStep; }
+    // A query job without the waiting panel, as the window arms at construction.
+    void requestWiFiQuery() { startWiFiJob(WiFiScope::WIFI_CFG_TYPE_QUERY); }
 
     static void recomposeSentForReservedChar(char* dst, const char* src);
     bool sendPMIDSentToCommPort(int iMmsi);
@@ -253,6 +256,7 @@ private:
     void wifiClientCntProc(int iSubStep);
     // Waits for the apply of a setup or mode job, then queries the module.
     void wifiApplyThenQuery(int iSubStep);
+    void noteRefusedCommands(const WiFiScope::SWiFiRespStatus& oStatus);
     void enableWiFiWaitingDisp(bool bOn);
     void restWiFiCfgSubProc();
     void sendWiFiModeCtrlCmd();
@@ -285,5 +289,7 @@ private:
     // The Diagnostics page's Refresh came during a Wi-Fi job: its query waits for the tick.
     bool bRefreshQueryPending = false;
     QString strRememberedPassword;
+    // The names of the set commands the module refused, shown once the job has ended.
+    QString strWiFiRefused;
     // ---- end of the serial data log, Program Device and Wi-Fi block ----
 };

@@ -57,4 +57,7 @@ void Tideset::onConntDeleted()
     pUi->btnCommConnt->setEnabled(true);
     pUi->txbwSerialRx->clear();
     serialLogLines.reset();
+    // The menu may have closed already (at the re-creation before a final release), so the
+    // page switch did not refill Home: clear it from the reset records here.
+    updateHomePageDisp(false);
 }

@@ -7,6 +7,7 @@
 #include "Tideset.h"
 
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include "app/CTidesetView.h"
@@ -102,6 +103,10 @@ void Tideset::wifiCfgProc(WIFI_CFG_S eState)
             wifiProcStartTime = 0;
             llWiFiStartMs = 0;
             enableWiFiWaitingDisp(false);
+            if (!strWiFiRefused.isEmpty()) {
+                postWiFiBox(QObject::tr("The Wi-Fi module refused: ") + strWiFiRefused);
+                strWiFiRefused.clear();
+            }
             wifiProcState = WIFI_CFG_IDLE;
             continue;
         case WIFI_CFG_IDLE:
@@ -191,6 +196,7 @@ void Tideset::startWiFiJob(WIFI_CFG_TYPE eType)
     wifiProcSubStep = 0;
     iWiFiSilentTimeOuts = 0;
     bWiFiGaveUp = false;
+    strWiFiRefused.clear();
     deviceComm()->getWiFiConfig().clearRespStatus();
 }
 
@@ -272,9 +278,12 @@ void Tideset::wifiFunModeCtrlProc(int iSubStep)
 void Tideset::wifiApplyThenQuery(int iSubStep)
 {
     switch (iSubStep) {
-    case 1:
-        if (!deviceComm()->getWiFiConfig().copyRespStatus().bApplied[WIFI_AT_WAPPLY])
+    case 1: {
+        const SWiFiRespStatus oStatus = deviceComm()->getWiFiConfig().copyRespStatus();
+        if (!oStatus.bApplied[WIFI_AT_WAPPLY] && !oStatus.bRefused[WIFI_AT_WAPPLY])
             return;
+        noteRefusedCommands(oStatus);
+    }
         [[fallthrough]];
     case 2:
         // Still in configuration mode: the follow-up query goes out on the next call.
@@ -287,6 +296,16 @@ void Tideset::wifiApplyThenQuery(int iSubStep)
     default:
         return;
     }
+}
+
+void Tideset::noteRefusedCommands(const SWiFiRespStatus& oStatus)
+{
+    // The names only: a value may be the key.
+    QStringList lstNames;
+    for (int i = 0; i < WIFI_AT_CMD_COUNT; ++i)
+        if (oStatus.bRefused[i])
+            lstNames << QString::fromStdString(WiFiATCmdTable.strCmd[i]);
+    strWiFiRefused = lstNames.join(QStringLiteral(", "));
 }
 
 void Tideset::sendWiFiModeCtrlCmd()

@@ -11,6 +11,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <chrono>
+#include <mutex>
+
 #include "Screenshot.h"
 #include "foundation/SysConfig.h"
 #include "tst_tideset_rig.h"
@@ -131,9 +134,17 @@ void TestTideset::startWithoutDevice()
 
 void TestTideset::connectAndDetect()
 {
+    // When each line arrived, to see the pacing of the query (declared first: the simulator,
+    // which calls the observer, goes before them).
+    std::mutex oArrivalMutex;
+    std::vector<std::chrono::steady_clock::time_point> vArrivals;
     CWindowRig rig(noWiFiOptions());
     QVERIFY(rig.start());
     Ui::Tideset& ui = rig.ui();
+    rig.sim().setLineObserver([&](const std::string&) {
+        std::lock_guard<std::mutex> oLock(oArrivalMutex);
+        vArrivals.push_back(std::chrono::steady_clock::now());
+    });
 
     ui.btnCommConnt->click();
     QCOMPARE(ui.btnCommConnt->text(), QStringLiteral("Disconnect"));
@@ -149,6 +160,16 @@ void TestTideset::connectAndDetect()
     QTRY_VERIFY_WITH_TIMEOUT(rig.received().size() >= 4, kLongWaitMs);
     const std::vector<std::string> vLines = rig.received();
     QCOMPARE(std::vector<std::string>(vLines.begin(), vLines.begin() + 4), fullQuery());
+    {
+        std::lock_guard<std::mutex> oLock(oArrivalMutex);
+        QVERIFY(vArrivals.size() >= 4);
+        for (size_t i = 1; i < 4; ++i) {
+            // The link paces its packages 100 ms apart; a little arrival jitter is allowed.
+            const auto llGapMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(vArrivals[i] - vArrivals[i - 1]).count();
+            QVERIFY2(llGapMs >= 80, qPrintable(QString::number(llGapMs)));
+        }
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(rig.menuEnabled(), kLongWaitMs);
     QCOMPARE(ui.lblConntStatus->text(), QString());
@@ -252,6 +273,7 @@ void TestTideset::disconnectAndConnectAgain()
     QTRY_COMPARE_WITH_TIMEOUT(rig.manage().getCommCount(), 0, kLongWaitMs);
     QVERIFY(rig.view().portSelector.isEnabled());
     QCOMPARE(ui.txbwSerialRx->toPlainText(), QString());
+    QCOMPARE(ui.lblHomeShipName->text(), QString());
     const size_t uCount = rig.sim().receivedCount();
     QTest::qWait(1500);   // an absence: nothing more reaches the port
     QCOMPARE(rig.sim().receivedCount(), uCount);
@@ -278,6 +300,10 @@ void TestTideset::unplugReturnsToConnect()
     QVERIFY(!rig.menuEnabled());
     QVERIFY(rig.view().portSelector.isEnabled());
     QCOMPARE(rig.ui().tbwgMain->currentWidget(), rig.ui().tabMainHome);
+    // No half state: the Home panels show nothing of the lost device.
+    QCOMPARE(rig.ui().lblHomeShipName->text(), QString());
+    QCOMPARE(rig.ui().lblHomeMmsi->text(), QString());
+    QCOMPARE(rig.ui().lblHomeProductSNValue->text(), QString());
 }
 
 void TestTideset::hangUpAndReplugKeepsTheLink()

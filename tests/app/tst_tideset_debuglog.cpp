@@ -41,6 +41,9 @@ void TestTidesetDebugLog::firstLineAndShutdown()
         QVERIFY2(lstLines[1].contains(QStringLiteral("Main Start")), qPrintable(lstLines[1]));
         QCOMPARE(TestLog::count(QStringLiteral("Main Start")), 1);
         QVERIFY(rig.connectAndIdentify());
+        // Ending the worker early is harmless: the window and the facade end it again.
+        rig.manage().end();
+        QVERIFY(rig.manage().isEnded());
     }
     QStringList lstEntries = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     lstEntries.sort();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QtTest>
 
@@ -89,6 +90,9 @@ private slots:
     void helpOpensTheManual_data();
     void helpOpensTheManual();
     void aboutIsModal();
+    void vesselTableWidths();
+    void dragOnlyWithTheLeftButtonAlone_data();
+    void dragOnlyWithTheLeftButtonAlone();
 
 private:
     QString strAppFolder;
@@ -442,6 +446,57 @@ void TestTidesetRules::aboutIsModal()
     QVERIFY(poAbout->isModal());
     QCOMPARE(poAbout->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), poAbout);
+}
+
+void TestTidesetRules::vesselTableWidths()
+{
+    CWindowRig rig(noWiFiOptions());
+    QVERIFY(rig.start(false));
+    const int iWidths[] = {70, 120, 70, 60, 80, 80, 90, 90, 80, 80, 80};
+    for (int iColumn = 0; iColumn < 11; ++iColumn) {
+        QCOMPARE(rig.ui().tbvwOtherVessels->columnWidth(iColumn), iWidths[iColumn]);
+        if (!rig.ui().tbvwHomeOtherVessels->isColumnHidden(iColumn) && iColumn != 9)
+            QCOMPARE(rig.ui().tbvwHomeOtherVessels->columnWidth(iColumn), iWidths[iColumn]);
+    }
+    // The Home table's last shown column fills the rest of its row.
+    QVERIFY(rig.ui().tbvwHomeOtherVessels->columnWidth(9) >= iWidths[9]);
+}
+
+void TestTidesetRules::dragOnlyWithTheLeftButtonAlone_data()
+{
+    QTest::addColumn<int>("iButtons");
+    QTest::addColumn<bool>("bMoves");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+    QTest::newRow("left and right") << int(Qt::LeftButton | Qt::RightButton) << false;
+}
+
+void TestTidesetRules::dragOnlyWithTheLeftButtonAlone()
+{
+    QFETCH(int, iButtons);
+    QFETCH(bool, bMoves);
+    CWindowRig rig(noWiFiOptions());
+    QVERIFY(rig.start(false));
+    Tideset& win = rig.win();
+    const QPoint oStart = win.pos();
+    const QPoint oLocal(500, 10);
+    const QPoint oGlobal = win.mapToGlobal(oLocal);
+    const Qt::MouseButtons eButtons(iButtons);
+    QMouseEvent oPress(QEvent::MouseButtonPress, oLocal, oGlobal, Qt::LeftButton, eButtons, Qt::NoModifier);
+    QApplication::sendEvent(&win, &oPress);
+    QMouseEvent oMove(QEvent::MouseMove, oLocal + QPoint(30, 20), oGlobal + QPoint(30, 20), Qt::NoButton, eButtons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&win, &oMove);
+    QTRY_COMPARE(win.pos(), bMoves ? oStart + QPoint(30, 20) : oStart);
+    QMouseEvent oRelease(QEvent::MouseButtonRelease, oLocal + QPoint(30, 20), oGlobal + QPoint(30, 20),
+                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&win, &oRelease);
+    // After the release no move drags.
+    const QPoint oAfter = win.pos();
+    QMouseEvent oLateMove(QEvent::MouseMove, oLocal, oGlobal + QPoint(90, 90), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&win, &oLateMove);
+    QCOMPARE(win.pos(), oAfter);
 }
 
 QTEST_MAIN(TestTidesetRules)

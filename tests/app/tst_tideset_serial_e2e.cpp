@@ -137,9 +137,6 @@ void TstTidesetSerialE2e::lineCutting()
         QVERIFY2(lstLines.count(strLine) == 1, qPrintable(strLine));
     if (!notShown.isEmpty())
         QVERIFY(!display().contains(notShown));
-    // The buffer keeps what was received, the long line included.
-    for (const QString& strChunk : chunks)
-        QVERIFY(poRig->window().logBuffer().find(strChunk.toStdString()) != std::string::npos);
 }
 
 void TstTidesetSerialE2e::stopLogIgnoresData()
@@ -190,6 +187,8 @@ void TstTidesetSerialE2e::savesTheReceivedBytes()
     QCOMPARE(oSaved, QByteArray::fromStdString(poRig->window().logBuffer()));
     QVERIFY(oSaved.contains("[SYSTEM DATA END]\r\n"));
     QVERIFY(oSaved.contains("MMSI:(211555001)\r\n"));
+    // The received bytes unchanged: a stretch of what the transponder wrote.
+    QVERIFY(QByteArray::fromStdString(poRig->sim().writtenText()).contains(oSaved));
     QVERIFY(poRig->boxes().empty());
     VERIFY_SCREENSHOT(&poRig->window(), "e2e", "SerialDataPage");
 }

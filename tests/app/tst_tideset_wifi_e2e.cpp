@@ -65,6 +65,8 @@ private slots:
     void modeChange();
     void factoryReset();
     void requestDuringRunningJob();
+    void refusedQueryStillCompletes();
+    void refusedSetCommandGivesTheBox();
     void keyNeverInLogBoxOrFile();
     void wpa2ShowsTheKeyMasked();
     void silentModuleGivesUp();
@@ -96,7 +98,7 @@ bool TstTidesetWiFiE2e::waitForJobEnd(CWindowRig& rig, int iTimeoutMs)
 {
     QElapsedTimer oTimer;
     oTimer.start();
-    while (rig.window().wifiProcState != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
+    while (rig.window().wifiState() != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
         if (oTimer.elapsed() > iTimeoutMs)
             return false;
         QTest::qWait(50);
@@ -218,7 +220,7 @@ void TstTidesetWiFiE2e::inputFailures()
     QCOMPARE(rig.boxes()[0].eKind, MSG_BOX_INFORMATION);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, message);
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_IDLE);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     // Two ticks later still nothing went out.
     QTest::qWait(2200);
@@ -349,18 +351,68 @@ void TstTidesetWiFiE2e::requestDuringRunningJob()
     Ui::Tideset& ui = rig.ui();
     QVERIFY(waitForJobEnd(rig));
     // A query without waiting panel, the page buttons still there.
-    rig.window().wifiProcState = WIFI_CFG_START;
-    rig.window().wifiProcType = WIFI_CFG_TYPE_QUERY;
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window().wifiProcState == WIFI_CFG_RUN, 15000);
+    rig.window().requestWiFiQuery();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window().wifiState() == WIFI_CFG_RUN, 15000);
     fillApplyPage(rig, false);
     ui.edtWifiCfgSSID->setText("LATENET");
     const size_t uFrom = rig.sim().receivedCount();
     ui.btnWiFiCfgApply->click();
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_START);
-    QCOMPARE(rig.window().wifiProcSubStep, 0);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_START);
+    QCOMPARE(rig.window().wifiSubStep(), 0);
     QVERIFY(waitForJobEnd(rig));
     QCOMPARE(rig.countLines(uFrom, "AT+APSSID=LATENET\n"), 1);
     QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("LATENET"));
+}
+
+void TstTidesetWiFiE2e::refusedQueryStillCompletes()
+{
+    CWindowRig& rig = *poRig;
+    Ui::Tideset& ui = rig.ui();
+    QVERIFY(waitForJobEnd(rig));
+    Sim::SSimFaults oFaults = rig.sim().faults();
+    oFaults.setErrCommands = {"AT+PSK"};
+    rig.sim().setFaults(oFaults);
+    Sim::SSimWiFiSettings oWiFi = rig.sim().wifiSettings();
+    oWiFi.strSsid = "REFUSEPSK";
+    rig.sim().setWiFiSettings(oWiFi);
+
+    const size_t uFrom = rig.sim().receivedCount();
+    rig.window().requestWiFiQuery();
+    // Settled by the refusal: no 60 s time-out, the page filled, no box for a query.
+    QVERIFY(waitForJobEnd(rig, 30000));
+    QVERIFY(waitForLeave(rig, uFrom));
+    QCOMPARE(atCommands(rig.linesFrom(uFrom)), kQueries);
+    QCOMPARE(rig.countLines(uFrom, "$PDBG,163,1"), 1);
+    QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("REFUSEPSK"));
+    QVERIFY(rig.boxes().empty());
+    oFaults.setErrCommands.clear();
+    rig.sim().setFaults(oFaults);
+}
+
+void TstTidesetWiFiE2e::refusedSetCommandGivesTheBox()
+{
+    CWindowRig& rig = *poRig;
+    Ui::Tideset& ui = rig.ui();
+    QVERIFY(waitForJobEnd(rig));
+    Sim::SSimFaults oFaults = rig.sim().faults();
+    oFaults.setErrCommands = {"AT+APSSID"};
+    rig.sim().setFaults(oFaults);
+    fillApplyPage(rig, false);
+    ui.edtWifiCfgSSID->setText("REFUSED");
+
+    const size_t uFrom = rig.sim().receivedCount();
+    ui.btnWiFiCfgApply->click();
+    QVERIFY(waitForJobEnd(rig, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(rig.boxes().size()), 1, 5000);
+    QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
+    QCOMPARE(rig.boxes()[0].strText, QString("The Wi-Fi module refused: AT+APSSID"));
+    // The other settings went out, then the query read the module back.
+    QCOMPARE(rig.countLines(uFrom, "AT+WAPPLY\n"), 1);
+    QCOMPARE(rig.countLines(uFrom, "AT+VER\n"), 1);
+    QVERIFY(ui.lblWiFiStatusSSIDValue->text() != QString("REFUSED"));
+    oFaults.setErrCommands.clear();
+    rig.sim().setFaults(oFaults);
+    rig.clearBoxes();
 }
 
 void TstTidesetWiFiE2e::keyNeverInLogBoxOrFile()
@@ -410,9 +462,23 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QVERIFY(rig.connectAndIdentify());
     Ui::Tideset& ui = rig.ui();
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") >= 1, 10000);
+    QVERIFY(rig.window().isWiFiJobRunning());
+
+    // While the job runs, the Diagnostics page's queries wait: their replies would be
+    // taken as the module's messages.
+    rig.window().updateCurPageDisp(Tideset::PAGE_DIAGNOSTICS);
+    const size_t uDiag = rig.sim().receivedCount();
+    ui.btnDiagRefresh->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uDiag, "$PDBG,163,1") >= 2, 10000);
+    QCOMPARE(rig.countLines(uDiag, "$PZEK,Q,CFG,8117"), 0);
+    QCOMPARE(rig.countLines(uDiag, "$PTST"), 0);
+
     fillApplyPage(rig, false);
     ui.btnWiFiCfgApply->click();
     QVERIFY(ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
+    // The request is armed, not yet running: the tick sends the Refresh query that waited
+    // before the new job enters the module.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uDiag, "$PTST,,,,,16") == 1, 10000);
 
     // The enter sentence goes out on every tick.
     size_t uFrom = rig.sim().receivedCount();
@@ -424,7 +490,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     CWindowRig::advanceClock(Tideset::WIFI_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,1") >= 1, 10000);
-    QCOMPARE(rig.window().wifiProcType, WIFI_CFG_TYPE_QUERY);
+    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
     QVERIFY(ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(rig.boxes().empty());
 
@@ -434,15 +500,24 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QTRY_COMPARE_WITH_TIMEOUT(int(rig.boxes().size()), 1, 10000);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, QString("The Wi-Fi module does not answer."));
-    QCOMPARE(rig.window().wifiProcState, WIFI_CFG_IDLE);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(ui.btnMMHome->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
+    // The page's short query resumes.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PZEK,Q,CFG,8117") >= 1, 10000);
     // No more enters after giving up.
     const int iEnters = rig.countLines(0, "$PDBG,163,1");
     QTest::qWait(2500);
     QCOMPARE(rig.countLines(0, "$PDBG,163,1"), iEnters);
     QCOMPARE(int(rig.boxes().size()), 1);
+
+    // The next identification starts again with a query.
+    ui.btnCommConnt->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui.btnCommConnt->isEnabled() && !ui.btnCommConnt->isChecked(), 15000);
+    QVERIFY(rig.connectAndIdentify());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") > iEnters, 10000);
+    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
 }
 
 QTEST_MAIN(TstTidesetWiFiE2e)

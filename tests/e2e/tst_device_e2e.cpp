@@ -429,15 +429,15 @@ private slots:
         const QStringList lstQuery{"AT+WLANEN\n", "AT+OPMODE\n", "AT+APSSID\n", "AT+SECMODE\n", "AT+PSK\n",
                                    "AT+SYSIPSET\n", "AT+TCPPORT\n", "AT+APCHAN\n", "AT+VER\n"};
         if (knob == 3) {
-            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bAnswered[WIFI_AT_APCHAN], 6000);
-            QTest::qWait(500);
-            QVERIFY(!w.isQueryDataReady());
+            // A refused query command counts as settled.
+            QTRY_VERIFY_WITH_TIMEOUT(w.copyRespStatus().bRefused[WIFI_AT_VER], 6000);
+            QVERIFY(w.isQueryDataReady());
             QVERIFY(!w.copyRespStatus().bAnswered[WIFI_AT_VER]);
             QCOMPARE(Lines(r.sim().receivedLines()), lstQuery);
             // The module refuses with a bare "+err", without an echo: the log still names the command.
             QTRY_VERIFY2_WITH_TIMEOUT(LogText().contains("+err answers AT+VER"), "a refusal is logged with its command",
                                       2000);
-            return; // without its "+ok" the link holds the next package for 20 s
+            return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(w.isQueryDataReady(), 6000);
         compareWiFiData(w.copyWiFiData(), r.sim().wifiSettings());
@@ -576,7 +576,7 @@ private slots:
         const CSensorConfig c = r.handle().copyRxConfig();
         QCOMPARE(c.iMmsi, 0);
         QCOMPARE(QString(c.cShipName), QString());
-        QCOMPARE(c.iStatus[1], 1); // status values are kept
+        QCOMPARE(c.iStatus[1], -1); // no status of the previous device
         QVERIFY(!r.device().getGpsInfo().copyGpsData().bPosValid);
         QTRY_COMPARE_WITH_TIMEOUT(r.deletedSignals(), 1, 3000);
         QVERIFY(!r.device().hasLink());
