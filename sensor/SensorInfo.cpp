@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include "foundation/PortalClock.h"
+#include "foundation/SysDebug.h"
 #include "sentence/CpaTcpa.h"
 
 namespace SensorScope {
@@ -54,6 +56,8 @@ CSensorInfo::CSensorInfo(CAbstractSensorService* poService)
     , tEtaExt(-1)
     , pHeldTarget(nullptr)
     , iSourceMask(0)
+    , iTargetCap(DEFAULT_TARGET_CAP)
+    , llCapLoggedMs(-1)
 {
     // Listener 0 reads nothing of the sentence library.
     ownVsl.assignTargetModel(SENSOR_TARGET_AIS, false, SENSOR_I62_LISTENER_NONE);
@@ -151,9 +155,53 @@ void CSensorInfo::fillAisTargetData(unsigned int uTargetMmsi)
         it->second->updateAisData(true, SENSOR_I62_LISTENER_VDM);
         return;
     }
+    if (static_cast<int>(targets.size()) >= iTargetCap) {
+        const unsigned int uFirstDropped = dropOldestTargets();
+        const qint64 llNow = Portal::Time::Clock();
+        if (llCapLoggedMs < 0 || llNow - llCapLoggedMs >= 60000) {
+            llCapLoggedMs = llNow;
+            if (sysLog()->getEnable())
+                sysLog()->warning("fillAisTargetData", 0,
+                                  "%d stations held: MMSI %u replaces MMSI %u, the oldest report "
+                                  "(logged once a minute)", iTargetCap, uTargetMmsi, uFirstDropped);
+        }
+    }
     CTargetMetaData* poRecord = new CTargetMetaData;
     poRecord->assignTargetModel(SENSOR_TARGET_AIS, true, SENSOR_I62_LISTENER_VDM);
     targets.emplace(uTargetMmsi, poRecord);
+}
+
+unsigned int CSensorInfo::dropOldestTargets()
+{
+    unsigned int uFirst = 0;
+    bool bFirst = true;
+    while (!targets.empty() && static_cast<int>(targets.size()) >= iTargetCap) {
+        // Ties go to the lowest MMSI, the first in map order.
+        TargetMap::iterator itOldest = targets.begin();
+        for (TargetMap::iterator it = targets.begin(); it != targets.end(); ++it)
+            if (it->second->tLastReport < itOldest->second->tLastReport)
+                itOldest = it;
+        if (bFirst)
+            uFirst = itOldest->first;
+        bFirst = false;
+        if (pHeldTarget == itOldest->second)
+            pHeldTarget = nullptr;
+        delete itOldest->second;
+        targets.erase(itOldest);
+    }
+    return uFirst;
+}
+
+void CSensorInfo::setTargetCap(int iCap)
+{
+    QMutexLocker locker(&mutex);
+    iTargetCap = iCap < 1 ? 1 : iCap;
+}
+
+int CSensorInfo::getTargetCap() const
+{
+    QMutexLocker locker(&mutex);
+    return iTargetCap;
 }
 
 void CSensorInfo::updateOwnVslData()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "sentence/AisMsgBits.h"
 #include "sentence/EncapRecords.h"
@@ -321,14 +322,22 @@ int AisMsgCodec_UnpackRows(const unsigned char* bits, int bitCount, unsigned cha
     if (!bits || !out || !fmt || !fmt->field || bitCount <= 1 || outRoom <= 0)
         return 2;
     const int byteLength = (bitCount + 7) / 8;
-    Walk w{bits, byteLength, byteLength, bitCount, out, outRoom, 0, 0, 0};
+    // The walk reads a zero-padded copy. The fill bits after the message read 0 like the bytes
+    // after it: a field cut short (the radio status of a short position report) gets zero
+    // bits, not the armour's fill. Only a message longer than the raw record (never one from
+    // the receive path) needs a copy on the heap.
     uint8_t padded[kPaddedBytes];
-    if (byteLength + 8 <= kPaddedBytes) {
-        std::memcpy(padded, bits, static_cast<size_t>(byteLength));
-        std::memset(padded + byteLength, 0, 8);
-        w.bits = padded;
-        w.windowBytes = byteLength + 8;
+    std::vector<uint8_t> longCopy;
+    uint8_t* copy = padded;
+    if (byteLength + 8 > kPaddedBytes) {
+        longCopy.resize(static_cast<size_t>(byteLength) + 8);
+        copy = longCopy.data();
     }
+    std::memcpy(copy, bits, static_cast<size_t>(byteLength));
+    std::memset(copy + byteLength, 0, 8);
+    if (bitCount % 8)
+        copy[byteLength - 1] &= static_cast<uint8_t>(0xFFu << (8 - bitCount % 8));
+    Walk w{copy, byteLength, byteLength + 8, bitCount, out, outRoom, 0, 0, 0};
     const uint64_t rows = fmt->rows;
     const AIS_message_field* const field = fmt->field;
     for (uint64_t i = 0; i < rows && w.bitPos < bitCount; ++i) {

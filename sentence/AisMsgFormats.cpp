@@ -158,9 +158,11 @@ const AIS_message_formatter* const AisMsgFmt[AIS_FMT_COUNT] = {
     &AisMsgFmt24A, &AisMsgFmt24B, &AisMsgFmt25A, &AisMsgFmt25B, &AisMsgFmt26A, &AisMsgFmt26B};
 
 // A shorter message would leave position or identity fields at zero, which reads as a
-// real value (0/0 is a valid position), so it is refused instead.
+// real value (0/0 is a valid position), so it is refused instead. The position reports need
+// only the bits of the fields the station table keeps (up to the RAIM flag): their radio
+// status at the end may be cut short, as some senders do, and its missing bits read 0.
 const uint16_t AisMsgMinBits[AIS_FMT_COUNT] = {
-    168, 168, 168, 168, 420, 88, 72, 40, 168, 72, 168, 72, 72, 40, 88, 96, 80, 168, 312, 72,
+    149, 149, 149, 149, 420, 88, 72, 40, 148, 72, 149, 72, 72, 40, 88, 96, 80, 148, 312, 72,
     272, 168, 160, /* 24A */ 160, /* 24B */ 168, /* 25A */ 70, /* 25B */ 40, /* 26A */ 90,
     /* 26B */ 60};
 

@@ -140,6 +140,11 @@ char* StrToken(char* text, const char* delimiter)
     return *token ? token : start;
 }
 
+int I62_CountFieldDelimiter(const char* line)
+{
+    return line ? countCommas(line) : 0;
+}
+
 bool I62_CalFieldDelimiter(const char* line, int count)
 {
     if (!line)

@@ -21,6 +21,8 @@ bool I62_Compose_CheckSum(char* text);
 
 char* StrToken(char* text, const char* delimiter);
 bool I62_CalFieldDelimiter(const char* line, int count);
+// The commas of the whole line (0 for a null line).
+int I62_CountFieldDelimiter(const char* line);
 // Pads every empty field with one blank; false (line unchanged) when the padded line would be
 // longer than I62_MAX_LINE. The line's buffer must hold I62_MAX_LINE + 1 bytes.
 bool I62_PreParse(char* line);
