@@ -6,6 +6,7 @@
 #include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/SentenceRecords.h"
+#include "sentence/SinglePartAisRoad.h"
 
 #include <cstring>
 
@@ -231,6 +232,12 @@ int Parser(char* line, I61162_Data_Structure* sentence)
     if (!line || !sentence)
         return I62_PARSE_FORMAT_ERROR;
     memset(sentence, 0, sizeof(*sentence));
+    // Most lines are single-part AIS sentences in their plain form: a short road of its own.
+    if (line[0] == '!') {
+        const int result = I62_ParseSinglePartAis(line, sentence);
+        if (result >= 0)
+            return result;
+    }
     bool checksumAppended = false;
     const int result = decompose(line, sentence, &checksumAppended);
     if (result != I62_PARSE_OK)
