@@ -303,6 +303,12 @@ WholeLayoutDecoder wholeLayoutDecoder(int index, int bitCount)
         return bitCount >= AisLayout::bitsOf(AisLayout::Rows18) ? &decodeWholeLayout<AisLayout::Rows18> : nullptr;
     case 18:
         return bitCount >= AisLayout::bitsOf(AisLayout::Rows19) ? &decodeWholeLayout<AisLayout::Rows19> : nullptr;
+    case 4:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows05) ? &decodeWholeLayout<AisLayout::Rows05> : nullptr;
+    case AIS_FMT_24A:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows24A) ? &decodeWholeLayout<AisLayout::Rows24A> : nullptr;
+    case AIS_FMT_24B:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows24B) ? &decodeWholeLayout<AisLayout::Rows24B> : nullptr;
     default:
         return nullptr;
     }
@@ -424,7 +430,8 @@ bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* o
     if (index < 0 || bitCount < AisMsgMinBits[index])
         return false;
     std::memset(out, 0, sizeof(*out));
-    // Position reports of class A and B, most of the traffic, take no post-processing below.
+    // Position reports and static data of class A and B, most of the traffic, take no
+    // post-processing below.
     if (const WholeLayoutDecoder decode = wholeLayoutDecoder(index, bitCount))
         return decode(bits, bitCount, out);
     int byteCount = 0;

@@ -11,9 +11,6 @@ const AIS_message_field Rows04[] = {
     MsgId, Repeat, Mmsi, U16(14), U8(4), U8(5), U8(5), U8(6), U8(6), U8(1),
     Lon(28, 0.0001f), Lat(27, 0.0001f), U8(4), U16(10), U8(1), F(19, AIS_FT_COMM_STATE)};
 
-const AIS_message_field Rows05[] = {
-    MsgId, Repeat, Mmsi, U8(2), U32(30), Text(42), Text(120), U8(8), F(30, AIS_FT_DIMENSIONS),
-    U8(4), F(20, AIS_FT_ETA), F(8, AIS_FT_SCALED, 0.1f), Text(120), U8(1), U8(1)};
 
 const AIS_message_field Rows06[] = {
     MsgId, Repeat, Mmsi, U8(2), U32(30), U8(1), U8(1),
@@ -70,10 +67,7 @@ const AIS_message_field Rows23[] = {
     MsgId, Repeat, Mmsi, U8(2), Lon(18, 0.1f), Lat(17, 0.1f), Lon(18, 0.1f), Lat(17, 0.1f),
     U8(4), U8(8), U32(22), U8(2), U8(4), U8(4), U8(6)};
 
-const AIS_message_field Rows24A[] = {MsgId, Repeat, Mmsi, U8(2), Text(120)};
 
-const AIS_message_field Rows24B[] = {
-    MsgId, Repeat, Mmsi, U8(2), U8(8), Text(42), Text(42), F(30, AIS_FT_DIMENSIONS), U8(6)};
 
 const AIS_message_field Rows25A[] = {
     MsgId, Repeat, Mmsi, U8(1), U8(1), U32(30), F(0, AIS_FT_BINARY_END, AIS_ROOM_MSG25A_BINARY)};

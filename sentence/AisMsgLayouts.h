@@ -1,5 +1,6 @@
-// The rows of the most common layouts (class A and class B position reports), shared by the
-// layout tables and the codec's unrolled decoders of them. Internal to the library.
+// The rows of the most common layouts (position reports of class A and B, static data of
+// class A and B), shared by the layout tables and the codec's unrolled decoders of them.
+// Internal to the library.
 #pragma once
 
 #include "sentence/AisMsgFormats.h"
@@ -35,6 +36,15 @@ inline constexpr AIS_message_field Rows19[] = {
     MsgId, Repeat, Mmsi, U8(8), F(10, AIS_FT_SCALED, 0.1f), U8(1), Lon(28, 0.0001f),
     Lat(27, 0.0001f), F(12, AIS_FT_COG, 0.1f), F(9, AIS_FT_HEADING), F(6, AIS_FT_TIME_STAMP),
     U8(4), Text(120), U8(8), F(30, AIS_FT_DIMENSIONS), U8(4), U8(1), U8(1), U8(1), U8(4)};
+
+inline constexpr AIS_message_field Rows05[] = {
+    MsgId, Repeat, Mmsi, U8(2), U32(30), Text(42), Text(120), U8(8), F(30, AIS_FT_DIMENSIONS),
+    U8(4), F(20, AIS_FT_ETA), F(8, AIS_FT_SCALED, 0.1f), Text(120), U8(1), U8(1)};
+
+inline constexpr AIS_message_field Rows24A[] = {MsgId, Repeat, Mmsi, U8(2), Text(120)};
+
+inline constexpr AIS_message_field Rows24B[] = {
+    MsgId, Repeat, Mmsi, U8(2), U8(8), Text(42), Text(42), F(30, AIS_FT_DIMENSIONS), U8(6)};
 
 // Bits of a layout whose rows all have a fixed width.
 template <std::size_t N>

@@ -5,6 +5,7 @@
 #include "sentence/I62Records.h"
 #include "sentence/SentenceRecords.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,27 @@ int upperHexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// The top bit of each byte of `word` that equals `c`, exactly (no borrow between bytes).
+inline uint64_t bytesEqualTo(uint64_t word, char c)
+{
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Words are read in memory order only where the lowest byte comes first.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool kWordScan = true;
+#else
+constexpr bool kWordScan = false;
+#endif
+
+// Index of the first byte flagged by bytesEqualTo.
+inline int byteIndex(uint64_t flags)
+{
+    return __builtin_ctzll(flags) / 8;
 }
 
 struct Field {
@@ -49,16 +71,40 @@ int I62_ParseSinglePartAis(char* line, I61162_Data_Structure* sentence)
     if (line[1] == 'P' || line[3] != 'V' || line[4] != 'D' || (line[5] != 'M' && line[5] != 'O') || line[6] != ',')
         return -1;
 
-    // One pass up to the '*': the checksum and the field bounds.
+    // The line ends "*hh" CR LF; one pass over the body before it, eight bytes at a time,
+    // gives the checksum and the commas, and proves the '*' is the first one.
+    const size_t length = strlen(line);
+    if (length < 12 || length > I62_MAX_LINE || line[length - 1] != '\n' || line[length - 2] != '\r'
+        || line[length - 5] != '*')
+        return -1;
+    const int star = static_cast<int>(length) - 5;
+    const int high = upperHexDigit(line[star + 1]);
+    const int low = upperHexDigit(line[star + 2]);
+    if (high < 0 || low < 0)
+        return -1;
     int commas[kFields];
     int commaCount = 0;
-    unsigned sum = static_cast<unsigned char>(line[1]);
-    int at = 2;
-    for (;; ++at) {
+    uint64_t wide = 0;
+    int at = 1;
+    for (; kWordScan && at + 8 <= star; at += 8) {
+        uint64_t word;
+        memcpy(&word, line + at, 8);
+        wide ^= word;
+        if (bytesEqualTo(word, '*'))
+            return -1;
+        for (uint64_t found = bytesEqualTo(word, ','); found; found &= found - 1) {
+            if (commaCount == kFields)
+                return -1;
+            commas[commaCount++] = at + byteIndex(found);
+        }
+    }
+    wide ^= wide >> 32;
+    wide ^= wide >> 16;
+    wide ^= wide >> 8;
+    unsigned sum = static_cast<unsigned char>(wide);
+    for (; at < star; ++at) {
         const char c = line[at];
         if (c == '*')
-            break;
-        if (c == 0)
             return -1;
         if (c == ',') {
             if (commaCount == kFields)
@@ -67,13 +113,7 @@ int I62_ParseSinglePartAis(char* line, I61162_Data_Structure* sentence)
         }
         sum ^= static_cast<unsigned char>(c);
     }
-    const int star = at;
-    const int high = upperHexDigit(line[star + 1]);
-    const int low = high < 0 ? -1 : upperHexDigit(line[star + 2]);
-    if (commaCount != kFields || low < 0 || line[star + 3] != '\r' || line[star + 4] != '\n' || line[star + 5] != 0)
-        return -1;
-    const int length = star + 5;
-    if (length > static_cast<int>(I62_MAX_LINE) || static_cast<unsigned>(high * 16 + low) != sum)
+    if (commaCount != kFields || commas[0] != 6 || static_cast<unsigned>(high * 16 + low) != sum)
         return -1;
 
     Field fields[kFields];
@@ -84,7 +124,7 @@ int I62_ParseSinglePartAis(char* line, I61162_Data_Structure* sentence)
         emptyFields += fields[k].length == 0;
     }
     // The padded line of the general road must fit, or it refuses the line.
-    if (length + emptyFields > static_cast<int>(I62_MAX_LINE))
+    if (length + static_cast<size_t>(emptyFields) > I62_MAX_LINE)
         return -1;
 
     const int total = digitOr(fields[0], 0);

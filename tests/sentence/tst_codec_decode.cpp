@@ -475,24 +475,36 @@ private slots:
         QTest::newRow("3") << 3 << 168;
         QTest::newRow("18") << 18 << 168;
         QTest::newRow("19") << 19 << 312;
+        QTest::newRow("5") << 5 << 424;
+        QTest::newRow("24A") << 24 << 160;
+        QTest::newRow("24B") << 124 << 168;
     }
     void unrolledLayoutsMatchTheTable()
     {
         QFETCH(int, id);
         QFETCH(int, layoutBits);
         std::mt19937 random(uint32_t(id) * 7919u);
+        QCOMPARE(AisMsgMinBits[id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1] <= layoutBits, true);
         for (int round = 0; round < 400; ++round) {
             AIS_raw_message raw{};
             for (uint8_t& byte : raw.bits)
                 byte = uint8_t(random());
-            raw.bits[0] = uint8_t((id << 2) | (raw.bits[0] & 3));
+            // 124: message 24 part B (part number 1 at bit 38), 24: part A.
+            const int msgId = id == 124 ? 24 : id;
+            raw.bits[0] = uint8_t((msgId << 2) | (raw.bits[0] & 3));
+            if (msgId == 24) {
+                raw.bits[4] = uint8_t(raw.bits[4] & ~0x03);
+                if (id == 124)
+                    raw.bits[4] |= 0x01;
+            }
             const int bitCount = round < 40 ? layoutBits + round : layoutBits + int(random() % 800);
             UN_AIS_MESSAGE fast;
             std::memset(&fast, 0xA5, sizeof(fast));
             QVERIFY(AisMsgDecodeBits(raw.bits, bitCount, &fast));
             UN_AIS_MESSAGE table;
             std::memset(&table, 0, sizeof(table));
-            QCOMPARE(AisMsgCodec_UnpackRows(raw.bits, bitCount, table.bytes, int(sizeof(table)), AisMsgFmt[id - 1], nullptr), 1);
+            const int index = id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1;
+            QCOMPARE(AisMsgCodec_UnpackRows(raw.bits, bitCount, table.bytes, int(sizeof(table)), AisMsgFmt[index], nullptr), 1);
             if (codectest::bytesOf(fast) != codectest::bytesOf(table))
                 QFAIL(qPrintable(QString("round %1, %2 bits").arg(round).arg(bitCount)));
         }
