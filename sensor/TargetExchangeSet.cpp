@@ -360,7 +360,7 @@ void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetM
         QStandardItem* poItem = poRow->at(iColumn++);
         if (!poItem || (bKnown && sameCell(eCell, *poLast, now)))
             continue;
-        const SCellText text = textOf(iColumn - 1, eCell, record, now, tNow);
+        const SCellText& text = textOf(iColumn - 1, eCell, record, now, tNow);
         if (!grid.setCellText(poItem, text.strText, text.sortKey))
             continue;
         if (iRow < 0)
@@ -370,13 +370,15 @@ void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetM
     *poLast = now;
 }
 
-CTargetExchangeSet::SCellText CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, const CTargetMetaData& record,
-                                                         const SRowSource& source, time_t tNow)
+const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell,
+                                                                const CTargetMetaData& record,
+                                                                const SRowSource& source, time_t tNow)
 {
     long long llStep = 0;
     if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !stepOf(eCell, source, &llStep)) {
-        const QString strText = cellText(eCell, record, tNow);
-        return SCellText{strText, grid.sortKeyOf(iColumn, strText)};
+        scratchText.strText = cellText(eCell, record, tNow);
+        scratchText.sortKey = grid.sortKeyOf(iColumn, scratchText.strText);
+        return scratchText;
     }
     TextCache& cache = textCache[iColumn];
     const TextCache::const_iterator it = cache.find(llStep);
@@ -385,9 +387,7 @@ CTargetExchangeSet::SCellText CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CE
     if (cache.size() >= TEXT_CACHE_LIMIT)
         cache.clear();
     const QString strText = cellText(eCell, record, tNow);
-    const SCellText text{strText, grid.sortKeyOf(iColumn, strText)};
-    cache.emplace(llStep, text);
-    return text;
+    return cache.emplace(llStep, SCellText{strText, grid.sortKeyOf(iColumn, strText)}).first->second;
 }
 
 void CTargetExchangeSet::removeRow(unsigned int uKey)
