@@ -127,8 +127,12 @@ char* StrToken(char* text, const char* delimiter)
     char* start = text ? text : StrTokenPtr;
     if (!start || !delimiter)
         return nullptr;
-    char* found = strchr(start, delimiter[0]);
-    if (!found || delimiter[0] == 0) {
+    // Fields are a few characters long: a plain walk beats a call of strchr.
+    const char wanted = delimiter[0];
+    char* found = start;
+    while (*found != wanted && *found != 0)
+        ++found;
+    if (*found == 0) {
         StrTokenPtr = nullptr;
         return nullptr;
     }
@@ -157,21 +161,14 @@ bool I62_PreParseInto(const char* line, char* padded)
 {
     if (!line || !padded)
         return false;
-    const size_t length = strlen(line);
+    // One walk: every character is copied as it stands, and a comma directly followed by
+    // another comma or by '*' gets one blank after it.
     size_t out = 0;
-    size_t from = 0;
-    // The text up to and including each comma is copied as it stands; a comma directly
-    // followed by another comma or by '*' gets one blank after it.
-    while (from < length) {
-        const char* comma = static_cast<const char*>(memchr(line + from, ',', length - from));
-        const size_t upTo = comma ? static_cast<size_t>(comma - line) + 1 : length;
-        const size_t run = upTo - from;
-        if (out + run > I62_MAX_LINE)
+    for (const char* p = line; *p; ++p) {
+        if (out >= I62_MAX_LINE)
             return false;
-        memcpy(padded + out, line + from, run);
-        out += run;
-        from = upTo;
-        if (comma && (line[from] == ',' || line[from] == '*')) {
+        padded[out++] = *p;
+        if (*p == ',' && (p[1] == ',' || p[1] == '*')) {
             if (out >= I62_MAX_LINE)
                 return false;
             padded[out++] = ' ';
