@@ -1,4 +1,5 @@
 #include "sentence/AisMsgCodec.h"
+#include "sentence/ZeroFill.h"
 
 #include <cmath>
 #include <cstring>
@@ -429,7 +430,7 @@ bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* o
     const int index = AisMsgFormatIndex(bits);
     if (index < 0 || bitCount < AisMsgMinBits[index])
         return false;
-    std::memset(out, 0, sizeof(*out));
+    I62_ZeroFill(out, sizeof(*out));
     // Position reports and static data of class A and B, most of the traffic, take no
     // post-processing below.
     if (const WholeLayoutDecoder decode = wholeLayoutDecoder(index, bitCount))

@@ -6,6 +6,7 @@
 // destination. Messages without a sequential id (single-sentence messages above all) have one
 // slot of their own per kind, so they never disturb a numbered message in progress.
 #include "sentence/EncapRecords.h"
+#include "sentence/ZeroFill.h"
 
 #include "sentence/FieldReaders.h"
 #include "sentence/FormatterKey.h"
@@ -138,8 +139,8 @@ int appendSinglePart(Kind kind, const I61162_Data_Structure& sentence, Encapsula
     if (slot->complete)
         return I62_ENCAP_REFUSED;
     if (slot->total != 0)
-        memset(slot, 0, sizeof(*slot));
-    memset(completed, 0, sizeof(*completed));
+        I62_ZeroFill(slot, sizeof(*slot));
+    I62_ZeroFill(completed, sizeof(*completed));
     I62_CopyText(completed->formatter, sentence.formatter);
     completed->total = encap.total;
     completed->number = encap.number;

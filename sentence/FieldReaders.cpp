@@ -1,5 +1,6 @@
 #include "sentence/FieldReaders.h"
 
+#include "sentence/ByteScan.h"
 #include "sentence/FieldTokens.h"
 #include "sentence/LibraryReset.h"
 
@@ -161,19 +162,44 @@ bool I62_PreParseInto(const char* line, char* padded)
 {
     if (!line || !padded)
         return false;
-    // One walk: every character is copied as it stands, and a comma directly followed by
-    // another comma or by '*' gets one blank after it.
+    // The text up to and including each comma directly followed by another comma or by '*'
+    // is copied as it stands, and a blank after it; the places are found eight characters at
+    // a time.
+    const size_t length = strlen(line);
     size_t out = 0;
-    for (const char* p = line; *p; ++p) {
-        if (out >= I62_MAX_LINE)
+    size_t from = 0;
+    auto copyUpTo = [&](size_t upTo) {
+        const size_t run = upTo - from;
+        if (out + run > I62_MAX_LINE)
             return false;
-        padded[out++] = *p;
-        if (*p == ',' && (p[1] == ',' || p[1] == '*')) {
-            if (out >= I62_MAX_LINE)
+        memcpy(padded + out, line + from, run);
+        out += run;
+        from = upTo;
+        return true;
+    };
+    auto padAfter = [&](size_t comma) {
+        if (!copyUpTo(comma + 1) || out >= I62_MAX_LINE)
+            return false;
+        padded[out++] = ' ';
+        return true;
+    };
+    size_t i = 0;
+    for (; I62Scan::kWords && i + 9 <= length; i += 8) {
+        uint64_t here;
+        uint64_t after;
+        memcpy(&here, line + i, 8);
+        memcpy(&after, line + i + 1, 8);
+        uint64_t found = I62Scan::bytesEqualTo(here, ',')
+                         & (I62Scan::bytesEqualTo(after, ',') | I62Scan::bytesEqualTo(after, '*'));
+        for (; found; found &= found - 1)
+            if (!padAfter(i + static_cast<size_t>(I62Scan::firstByte(found))))
                 return false;
-            padded[out++] = ' ';
-        }
     }
+    for (; i < length; ++i)
+        if (line[i] == ',' && (line[i + 1] == ',' || line[i + 1] == '*') && !padAfter(i))
+            return false;
+    if (!copyUpTo(length))
+        return false;
     padded[out] = 0;
     return true;
 }

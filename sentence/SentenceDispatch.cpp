@@ -1,4 +1,5 @@
 #include "sentence/SentenceDispatch.h"
+#include "sentence/ZeroFill.h"
 
 #include "sentence/EncapDispatch.h"
 #include "sentence/EncapRecords.h"
@@ -231,7 +232,7 @@ int Parser(char* line, I61162_Data_Structure* sentence)
 {
     if (!line || !sentence)
         return I62_PARSE_FORMAT_ERROR;
-    memset(sentence, 0, sizeof(*sentence));
+    I62_ZeroFill(sentence, sizeof(*sentence));
     // Most lines are single-part AIS sentences in their plain form: a short road of its own.
     if (line[0] == '!') {
         const int result = I62_ParseSinglePartAis(line, sentence);

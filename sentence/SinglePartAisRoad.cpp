@@ -1,5 +1,6 @@
 #include "sentence/SinglePartAisRoad.h"
 
+#include "sentence/ByteScan.h"
 #include "sentence/EncapDispatch.h"
 #include "sentence/FieldReaders.h"
 #include "sentence/I62Records.h"
@@ -20,27 +21,6 @@ int upperHexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-// The top bit of each byte of `word` that equals `c`, exactly (no borrow between bytes).
-inline uint64_t bytesEqualTo(uint64_t word, char c)
-{
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-// Words are read in memory order only where the lowest byte comes first.
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-constexpr bool kWordScan = true;
-#else
-constexpr bool kWordScan = false;
-#endif
-
-// Index of the first byte flagged by bytesEqualTo.
-inline int byteIndex(uint64_t flags)
-{
-    return __builtin_ctzll(flags) / 8;
 }
 
 struct Field {
@@ -86,16 +66,16 @@ int I62_ParseSinglePartAis(char* line, I61162_Data_Structure* sentence)
     int commaCount = 0;
     uint64_t wide = 0;
     int at = 1;
-    for (; kWordScan && at + 8 <= star; at += 8) {
+    for (; I62Scan::kWords && at + 8 <= star; at += 8) {
         uint64_t word;
         memcpy(&word, line + at, 8);
         wide ^= word;
-        if (bytesEqualTo(word, '*'))
+        if (I62Scan::bytesEqualTo(word, '*'))
             return -1;
-        for (uint64_t found = bytesEqualTo(word, ','); found; found &= found - 1) {
+        for (uint64_t found = I62Scan::bytesEqualTo(word, ','); found; found &= found - 1) {
             if (commaCount == kFields)
                 return -1;
-            commas[commaCount++] = at + byteIndex(found);
+            commas[commaCount++] = at + I62Scan::firstByte(found);
         }
     }
     wide ^= wide >> 32;
