@@ -1,5 +1,6 @@
 #include "sensor/TargetExchangeSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -58,8 +59,10 @@ QString headerText(int iCell, bool bWithUnit)
     return strText;
 }
 
-// Past this many texts a column's cache starts again, which bounds its memory.
+// Past this many texts (or four per row, in a larger table) a column's cache starts again,
+// which bounds its memory.
 const size_t TEXT_CACHE_LIMIT = 4096;
+const size_t TEXT_CACHE_PER_ROW = 4;
 // How near (in parts of a step) a value may come to a step's edge and still count as inside.
 const double STEP_EDGE = 1e-3;
 
@@ -384,7 +387,7 @@ const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_
     const TextCache::const_iterator it = cache.find(llStep);
     if (it != cache.end())
         return it->second;
-    if (cache.size() >= TEXT_CACHE_LIMIT)
+    if (cache.size() >= std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSources.size()))
         cache.clear();
     const QString strText = cellText(eCell, record, tNow);
     return cache.emplace(llStep, SCellText{strText, grid.sortKeyOf(iColumn, strText)}).first->second;
