@@ -116,6 +116,22 @@ void CCommSpaces::clearNewCommProfileCmd()
     delete poOld;
 }
 
+bool CCommSpaces::withdrawDeviceConnect()
+{
+    COMM::SCommConntProfile* poOld = nullptr;
+    bool bWithdrawn = false;
+    {
+        QMutexLocker oLock(pendingMutex());
+        poOld = poNewProfile;
+        poNewProfile = nullptr;
+        if (bConnectTaken && bTakenIsDevice)
+            bReleaseAfterStore = true;
+        bWithdrawn = poOld != nullptr || bReleaseAfterStore;
+    }
+    delete poOld;
+    return bWithdrawn;
+}
+
 void CCommSpaces::clearCommReleaseCmd()
 {
     // Only the GUI's own request: a release the worker made (repair, reconnect limit) stays.
@@ -268,6 +284,8 @@ void CCommSpaces::shutdownOnWorker()
         poLeftProfile = poNewProfile;
         poNewProfile = nullptr;
         bConnectTaken = false;
+        bTakenIsDevice = true;
+        bReleaseAfterStore = false;
         poReleaseData = nullptr;
         bReleaseDevice = false;
         iCommCount = 0;
@@ -347,7 +365,11 @@ void CCommSpaces::inspectCommData()
         poProfile.reset(poNewProfile);
         poNewProfile = nullptr;
         bConnectTaken = poProfile != nullptr;
+        bReleaseAfterStore = false;
     }
+    // A connect request always stores the device link; a re-creation stores the link in the
+    // role it had.
+    bool bStoreAsDevice = true;
     if (poRelease || bDevice) {
         // The GUI asks for "the device link"; it is resolved here, so a link re-created
         // since the request is the one released.
@@ -359,11 +381,15 @@ void CCommSpaces::inspectCommData()
             const COMM::SCommConntProfile oProfile = poTarget->getProfile();
             if (oProfile.eCommType != COMM::COMM_TYPE_NONE) {
                 if (poProfile) {
-                    bDefer = true;   // a connect request goes first: release and re-creation wait
+                    // A connect supersedes the repair of the device link: the broken link is
+                    // released, not re-created. Another link's repair waits for a later tick.
+                    bDefer = poTarget != poDeviceData;
                 } else {
                     poProfile.reset(new COMM::SCommConntProfile(oProfile));
+                    bStoreAsDevice = poTarget == poDeviceData;
                     QMutexLocker oLock(pendingMutex());
                     bConnectTaken = true;
+                    bTakenIsDevice = bStoreAsDevice;
                 }
             }
         }
@@ -377,16 +403,35 @@ void CCommSpaces::inspectCommData()
         }
     }
     if (poProfile) {
-        saveCommData(poProfile.get());
-        QMutexLocker oLock(pendingMutex());
-        bConnectTaken = false;
+        saveCommData(poProfile.get(), bStoreAsDevice);
+        bool bRelease = false;
+        {
+            QMutexLocker oLock(pendingMutex());
+            bRelease = bReleaseAfterStore;
+            bReleaseAfterStore = false;
+            bConnectTaken = false;
+            bTakenIsDevice = true;
+        }
+        // The user disconnected while the link was being stored: it goes again at once,
+        // before anything is sent on it.
+        if (bRelease && bStoreAsDevice && hasCommData(poDeviceData)) {
+            COMM::CCommData* poStored = poDeviceData;
+            emit signalCommDataDelete(poStored);
+            deleteCommData(poStored);
+        }
     }
 }
 
-void CCommSpaces::saveCommData(COMM::SCommConntProfile* poProfile)
+void CCommSpaces::saveCommData(COMM::SCommConntProfile* poProfile, bool bDeviceLink)
 {
     if (!poProfile)
         return;
+    if (bDeviceLink && hasCommData(poDeviceData)) {
+        // There is one device link: the one it replaces lets go of its port first.
+        COMM::CCommData* poPrevious = poDeviceData;
+        emit signalCommDataDelete(poPrevious);
+        deleteCommData(poPrevious);
+    }
     COMM::CServiceComm* poService = nullptr;
     if (poProfile->oSetting.eSensorType != COMM::SENSOR_DEVICE_BINARY) {
         poService = connectSensorComm(*poProfile);
@@ -398,7 +443,7 @@ void CCommSpaces::saveCommData(COMM::SCommConntProfile* poProfile)
     }
     COMM::CCommData* poCommData = getCommData(poService);
     connectSetup(poCommData);
-    if (poCommData) {
+    if (poCommData && bDeviceLink) {
         QMutexLocker oDeviceLock(&oDeviceLinkMutex);
         poDeviceData = poCommData;
         if (!bHooksOff.load())

@@ -4,6 +4,9 @@
 // "CommSpaces Thread". It reads "comm.ini" there, opens the links, and ticks every second:
 // it re-creates serial links whose port failed, carries out the connect and release requests
 // that the GUI thread left in the two pending slots, and reconnects links that are down.
+// There is at most one device link: the link a connect request stores (or the device link's
+// re-creation); storing a new one releases the previous one, and a connect supersedes a
+// pending repair of the device link.
 // A derived class attaches its protocol through the comm... hooks, which all run on the
 // worker thread.
 //
@@ -74,6 +77,11 @@ public:
     bool setNewCommProfileCmd(COMM::SCommConntProfile& oProfile);
     // Withdraw a request of the GUI's that the worker has not taken yet.
     void clearNewCommProfileCmd();
+    // Disconnect: withdraws the pending connect request; when the worker has already taken
+    // one for the device link (a connect or the device link's re-creation), the link it
+    // stores is released right after the store, before anything is sent on it. True when
+    // there was such a request.
+    bool withdrawDeviceConnect();
     void clearCommReleaseCmd();
     bool isConnecting();
     bool isDisconnecting();
@@ -118,7 +126,9 @@ protected:
     void repairComm();
     void inspectCommData();
     void updateFailedConnt();
-    void saveCommData(COMM::SCommConntProfile* poProfile);
+    // Stores a link from the profile. The device link (bDeviceLink) replaces the previous
+    // one, which is released first: there is never more than one.
+    void saveCommData(COMM::SCommConntProfile* poProfile, bool bDeviceLink = true);
     void deleteCommData(COMM::CCommData* poCommData);
     void deleteCommItem(COMM::CCommData* poCommData);
     void clearCommItems();
@@ -175,6 +185,10 @@ private:
     // The worker is connecting a profile it took from the slot (or a re-creation): the slot
     // counts as taken.
     bool bConnectTaken = false;
+    // The taken profile stores the device link (false: another link's re-creation).
+    bool bTakenIsDevice = true;
+    // A disconnect came while the taken profile was being stored: release it right after.
+    bool bReleaseAfterStore = false;
     COMM::CCommData* poReleaseData = nullptr;
     bool bReleaseDevice = false;
     int iCommCount = 0;

@@ -92,70 +92,51 @@ void CRawDataHandle::appendCmdDataToQ(const QByteArray& oData)
                   "many command datas dosn't process in queue");
 }
 
-void CRawDataHandle::appendStrToBuf(const char* pText)
+void CRawDataHandle::appendStrToBuf(const char* pText, long long llNowMs)
 {
     if (!pText || !*pText)
         return;
     QMutexLocker oLock(&oMutex);
-    if (bSkipLeadingLf && *pText == '\n')
-        ++pText;
-    bSkipLeadingLf = false;
-    strBuf.append(pText);
+    oLineCutter.append(pText, strlen(pText), llNowMs);
 }
 
 // Called with the line buffer's mutex held; the log line is written after the sentence
 // queue's own bound check, both under this lock (the log never takes ours).
-void CRawDataHandle::queueLineLocked(const std::string& strLine)
+void CRawDataHandle::queueLineLocked(std::string strLine)
 {
-    if (PushBounded(qSentence, strLine, QUEUE_LIMIT) && sysLog()->getEnable())
+    if (PushBounded(qSentence, std::move(strLine), QUEUE_LIMIT) && sysLog()->getEnable())
         sysLog()->warning("appendSentToQ", 0, "%s", "many sentence dosn't process in queue");
 }
 
-// Lines are cut at the earliest terminator by position: CR LF counts as one, else a lone
-// LF or CR ends the line, so mixed line endings never merge two lines. A CR at the very end
-// of the buffer ends its line at once; the LF that may follow in the next chunk is dropped
-// then (appendStrToBuf). Empty lines are dropped. Text without a terminator waits for the
-// next chunk, up to LINE_BUF_LIMIT; beyond that it is dropped up to the next terminator.
+bool CRawDataHandle::queueCutLinesLocked()
+{
+    bool bAny = false;
+    std::string strLine;
+    while (oLineCutter.nextLine(&strLine)) {
+        queueLineLocked(std::move(strLine));
+        bAny = true;
+    }
+    return bAny;
+}
+
 void CRawDataHandle::retrieveSentence()
 {
-    int iDropped = 0;
-    bool bTailDropped = false;
-    {
-        QMutexLocker oLock(&oMutex);
-        size_t uPos = 0;
-        const size_t uSize = strBuf.size();
-        while (uPos < uSize) {
-            size_t uTerm = strBuf.find_first_of("\r\n", uPos);
-            if (uTerm == std::string::npos)
-                break;
-            size_t uEnd = uTerm + 1;
-            if (strBuf[uTerm] == '\r') {
-                if (uEnd < uSize && strBuf[uEnd] == '\n')
-                    ++uEnd;
-                else if (uEnd == uSize)
-                    bSkipLeadingLf = true;
-            }
-            const size_t uTextLen = uTerm - uPos;
-            if (bDiscardToEol) {
-                bDiscardToEol = false;
-            } else if (uTextLen > static_cast<size_t>(LINE_BUF_LIMIT)) {
-                ++iDropped;
-            } else if (uTextLen > 0) {
-                queueLineLocked(strBuf.substr(uPos, uEnd - uPos));
-            }
-            uPos = uEnd;
-        }
-        strBuf.erase(0, uPos);
-        if (bDiscardToEol) {
-            strBuf.clear();
-        } else if (strBuf.size() > static_cast<size_t>(LINE_BUF_LIMIT)) {
-            strBuf.clear();
-            bDiscardToEol = true;
-            bTailDropped = true;
-        }
-    }
-    if ((iDropped > 0 || bTailDropped) && sysLog()->getEnable())
-        sysLog()->warning("retrieveSentence", 0, "over-long line dropped (more than %d characters)", LINE_BUF_LIMIT);
+    QMutexLocker oLock(&oMutex);
+    queueCutLinesLocked();
+}
+
+bool CRawDataHandle::holdsCr()
+{
+    QMutexLocker oLock(&oMutex);
+    return oLineCutter.holdsCr();
+}
+
+bool CRawDataHandle::releaseHeldCr(long long llNowMs)
+{
+    QMutexLocker oLock(&oMutex);
+    if (!oLineCutter.flushHeldCrIfQuiet(llNowMs))
+        return false;
+    return queueCutLinesLocked();
 }
 
 bool CRawDataHandle::queueNextLogMsg(QByteArray* poOut) { return takeFront(qLogMsg, poOut); }
@@ -198,9 +179,8 @@ void CRawDataHandle::clearQueueCmdData() { QMutexLocker oLock(&oMutex); qCmdData
 void CRawDataHandle::clearStrBuf(std::string strNew)
 {
     QMutexLocker oLock(&oMutex);
-    strBuf = std::move(strNew);
-    bSkipLeadingLf = false;
-    bDiscardToEol = false;
+    oLineCutter.reset();
+    oLineCutter.append(strNew);
 }
 
 void CRawDataHandle::clearAllData()
@@ -256,5 +236,5 @@ int CRawDataHandle::cmdDataCount() { return countOf(qCmdData); }
 int CRawDataHandle::strBufSize()
 {
     QMutexLocker oLock(&oMutex);
-    return static_cast<int>(strBuf.size());
+    return static_cast<int>(oLineCutter.tail().size());
 }

@@ -5,6 +5,8 @@
 // Every queue is bounded, and so is the line buffer, because some links are kept open
 // while nothing drains them.
 
+#include "comm/LineCutter.h"
+
 #include <QByteArray>
 #include <QMutex>
 
@@ -30,10 +32,16 @@ public:
     void appendSentToQ(std::string strLine);
     void appendBinDataToQ(const QByteArray& oData);
     void appendCmdDataToQ(const QByteArray& oData);
-    // Appends the text up to its first NUL to the line buffer.
-    void appendStrToBuf(const char* pText);
-    // Cuts the line buffer into lines; see the .cpp for the rules.
+    // Appends the text up to its first NUL to the line buffer. llNowMs is the receiver's
+    // clock, for the quiet time of a held CR (releaseHeldCr).
+    void appendStrToBuf(const char* pText, long long llNowMs = 0);
+    // Queues the lines the buffer holds; the cutting rules are CLineCutter's.
     void retrieveSentence();
+    // The buffer ends in a CR that waits for a possible LF.
+    bool holdsCr();
+    // Once the link has been quiet for CLineCutter::kCrQuietMs since the text that ended in
+    // a held CR, that CR ends its line and the line is queued. True when a line was queued.
+    bool releaseHeldCr(long long llNowMs);
 
     // Taking: false (argument untouched) when the queue is empty.
     bool queueNextLogMsg(QByteArray* poOut);
@@ -74,15 +82,12 @@ private:
     bool takeFront(Q& oQueue, T* poOut);
     template <typename Q>
     int countOf(Q& oQueue);
-    void queueLineLocked(const std::string& strLine);
+    void queueLineLocked(std::string strLine);
+    // Moves the cut lines into the sentence queue; true when there was one.
+    bool queueCutLinesLocked();
 
     QMutex oMutex;
-    std::string strBuf;
-    // A CR ended the last cut at the end of the buffer: one LF that begins the next text
-    // belongs to it.
-    bool bSkipLeadingLf = false;
-    // The buffer overflowed: text up to the next terminator belongs to the dropped line.
-    bool bDiscardToEol = false;
+    COMM::CLineCutter oLineCutter{static_cast<size_t>(LINE_BUF_LIMIT), "retrieveSentence"};
     std::deque<QByteArray> qLogMsg;
     std::deque<QByteArray> qMessage;
     std::deque<std::string> qSentence;

@@ -98,6 +98,7 @@ void CServiceComm::clearTxPackage()
 // front of the link's queue in their order, ahead of anything appended meanwhile.
 void CServiceComm::onTxDataTimer()
 {
+    releaseQuietCr();
     std::deque<STxPackage> qLocal;
     {
         QMutexLocker oLock(&oMutex);
@@ -124,6 +125,19 @@ void CServiceComm::onTxDataTimer()
     qTxPackages.insert(qTxPackages.begin(), qHeld.begin(), qHeld.end());
 }
 
+// A sentence line that ended in a CR at the end of a chunk is held for a possible LF; once
+// the link has been quiet for a moment the CR ends it, and the line is announced like a
+// received one.
+void CServiceComm::releaseQuietCr()
+{
+    if (eRawDataType.load() != RAWDATA_TYPE_SENTENCE)
+        return;
+    QMutexLocker oLock(&oMutex);
+    // Read again under the lock: a receiver may have switched the routing meanwhile.
+    if (eRawDataType.load() == RAWDATA_TYPE_SENTENCE && poRawDataHandle->releaseHeldCr(clockMs()))
+        emit signalRxSentence(this, static_cast<char>(eCommType));
+}
+
 void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
 {
     {
@@ -135,6 +149,8 @@ void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
             oRespWait.iTimeout = oPkg.oResponse.iTimeout;
             memcpy(oRespWait.cKeyword, oPkg.oResponse.cKeyword, KEYWORD_SIZE);
             oRespWait.cKeyword[KEYWORD_SIZE - 1] = '\0';
+            // Only what arrives after the send can answer it.
+            oRespCarry.clear();
         }
         if (bDump)
             printMsg(oPkg.cData, oPkg.iLen, bSent ? "send" : "failed to send");
@@ -157,8 +173,11 @@ CServiceComm::TX_DECISION CServiceComm::checkTxPkg(STxPackage* poPkg, const STxP
         if (bSkipBeforeLast && poNext && poNext->bLastOfRun)
             return TX_DROP;
         if (poPkg->bUnique) {
+            // Equal means the same length and the same bytes: a package that is only the
+            // start of the last one is a different package.
             const int iLen = poPkg->iLen;
-            if (iLen <= 0 || memcmp(poPkg->cData, oLastTxPackage.cData, static_cast<size_t>(iLen)) == 0)
+            if (iLen <= 0 || (iLen == oLastTxPackage.iLen &&
+                              memcmp(poPkg->cData, oLastTxPackage.cData, static_cast<size_t>(iLen)) == 0))
                 return TX_DROP;
         }
         oLastTxPackage = *poPkg;
@@ -173,16 +192,33 @@ void CServiceComm::rxPackageProc(QByteArray oData, bool bNoSignal)
     updateRxTime();
     if (oData.isEmpty())
         return;
-    if (oRespWait.iTimeout > 0) {
-        const QByteArray oKey(oRespWait.cKeyword, static_cast<int>(strnlen(oRespWait.cKeyword, KEYWORD_SIZE)));
-        if (oKey.isEmpty() || oData.contains(oKey))
-            oRespWait = SResponseInform();
-    }
+    if (oRespWait.iTimeout > 0)
+        matchAwaitedKeyword(oData);
     // One reading of the routing per chunk: a receiver may switch it while we emit.
     const RAWDATA_TYPE eType = eRawDataType.load();
     routeRxData(oData, eType);
     if (!bNoSignal)
         rawDataDistribution(eType);
+}
+
+// The keyword may arrive split over chunks (a device that writes a few bytes at a time):
+// it is looked for in the chunk behind the end of the text received since the send, as
+// much of that end as could begin the keyword.
+void CServiceComm::matchAwaitedKeyword(const QByteArray& oData)
+{
+    const QByteArray oKey(oRespWait.cKeyword, static_cast<int>(strnlen(oRespWait.cKeyword, KEYWORD_SIZE)));
+    if (oKey.isEmpty()) {
+        oRespWait = SResponseInform();
+        oRespCarry.clear();
+        return;
+    }
+    const QByteArray oSeen = oRespCarry + oData;
+    if (oSeen.contains(oKey)) {
+        oRespWait = SResponseInform();
+        oRespCarry.clear();
+        return;
+    }
+    oRespCarry = oSeen.right(oKey.size() - 1);
 }
 
 void CServiceComm::routeRxData(const QByteArray& oData, RAWDATA_TYPE eType)
@@ -196,7 +232,7 @@ void CServiceComm::routeRxData(const QByteArray& oData, RAWDATA_TYPE eType)
         break;
     case RAWDATA_TYPE_SENTENCE:
         poRawDataHandle->appendLogMsgToQ(oData);
-        poRawDataHandle->appendStrToBuf(oData.constData());
+        poRawDataHandle->appendStrToBuf(oData.constData(), clockMs());
         break;
     case RAWDATA_TYPE_BINARY:
         if (bEnable.load())

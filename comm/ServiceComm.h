@@ -35,7 +35,7 @@ struct SResponseInform
 {
     long long llStart = 0;              // Clock() ms when the wait began
     int iTimeout = 0;                   // ms; 0 or less: no reply awaited
-    char cKeyword[KEYWORD_SIZE] = {};   // ends the wait when a received chunk holds it
+    char cKeyword[KEYWORD_SIZE] = {};   // ends the wait when the received text holds it
 };
 
 // One transmit package.
@@ -154,8 +154,12 @@ protected:
 
     TX_DECISION checkTxPkg(STxPackage* poPkg, const STxPackage* poNext, bool bSkipBeforeLast);
     void sendPackage(const STxPackage& oPkg, bool bDump);
+    // Clears the reply wait when the awaited keyword has arrived (oMutex held).
+    void matchAwaitedKeyword(const QByteArray& oData);
     void routeRxData(const QByteArray& oData, RAWDATA_TYPE eType);
     void rawDataDistribution(RAWDATA_TYPE eType);
+    // Ends a held CR line of the sentence road once the link has been quiet (transmit tick).
+    void releaseQuietCr();
     // Returns true when the front package is due (its interval since llStamp has passed).
     bool frontPackageDue(const STxPackage& oPkg);
 
@@ -171,6 +175,9 @@ protected:
     int iRxDataSize = 0;
     long long llTxClock = 0;
     SResponseInform oRespWait;
+    // The end of the text received since the awaited reply's send, shorter than its keyword
+    // (under oMutex): a keyword split over chunks still matches.
+    QByteArray oRespCarry;
     SDebugConfig oDebugConfig;
     QTimer* poTxTimer = nullptr;
     std::deque<STxPackage> qTxPackages;

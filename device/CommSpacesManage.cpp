@@ -21,6 +21,9 @@ bool CCommSpacesManage::connectDeviceComm(COMM::SCommConntProfile& oProfile)
 
 void CCommSpacesManage::disconnectDeviceComm()
 {
+    // A connect not carried out yet is withdrawn; one being carried out is released right
+    // after its store.
+    withdrawDeviceConnect();
     // The link keeps receiving until the worker's next tick: its input stops first, so the
     // records stay clear once reset.
     const bool bHadLink = deviceComm.stopLinkInput();

@@ -23,9 +23,10 @@ public:
     // Hands a copy of the profile to the worker's pending connect slot, waiting at most
     // one maintenance tick while it is taken; false when it could not be left.
     bool connectDeviceComm(COMM::SCommConntProfile& oProfile);
-    // Resets the device records at once and asks the worker to release the device link,
-    // and only that link (waiting at most one tick for a taken release slot); with no
-    // device link stored nothing is released.
+    // Withdraws a pending connect request (a connect the worker is carrying out is released
+    // right after its store), resets the device records at once and asks the worker to
+    // release the device link, and only that link (waiting at most one tick for a taken
+    // release slot); with no device link stored nothing else is released.
     void disconnectDeviceComm();
     // Raw bytes on the device link, unchanged, 100 ms apart; false, and nothing queued,
     // with no link, a link that is not connected or is being released (after

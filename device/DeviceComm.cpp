@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -83,6 +84,8 @@ CDeviceComm::CDeviceComm(QObject* parent) : QObject(parent)
     connect(this, &CDeviceComm::signalWiFiModeSwitch, this, &CDeviceComm::onWiFiModeSwitch,
             Qt::QueuedConnection);
     connect(&testTimer, &QTimer::timeout, this, &CDeviceComm::onTestTimer);
+    // The line road's log text goes through the link's one masking state too.
+    aisHandle.setLogTextMasker([this](const std::string& strChunk) { return wifiConfig.lineChunkLogText(strChunk); });
 }
 
 CDeviceComm::~CDeviceComm()
@@ -182,7 +185,7 @@ void CDeviceComm::switchRawDataType(COMM::RAWDATA_TYPE eType)
     if (!pLink)
         return;
     pLink->setRawDataType(eType);
-    wifiConfig.resetCutter();
+    wifiConfig.noteRoutingSwitch();
 }
 
 bool CDeviceComm::stopLinkInput()
@@ -273,11 +276,22 @@ bool CDeviceComm::sendRawData(const char* pData, int iLen)
 
 void CDeviceComm::sendCmdToSwitchWiFiMode(WIFI_SYS_MODE eMode)
 {
-    if (eMode == WIFI_SYS_MODE_CONFIG)
+    if (eMode == WIFI_SYS_MODE_CONFIG) {
         sendCommand(kWiFiModeOn, nullptr);
-    else if (eMode == WIFI_SYS_MODE_NORMAL)
-        sendCommand(kWiFiModeOff, nullptr);
-    else if (sysLog()->getEnable())
+    } else if (eMode == WIFI_SYS_MODE_NORMAL) {
+        QMutexLocker oLock(poLinkMutex);
+        // The leave must not queue behind AT commands still held for their answers (each
+        // may wait its full reply time): they are of no use once the module leaves.
+        if (pLink) {
+            std::deque<COMM::STxPackage> qQueued;
+            pLink->swapTxPackages(&qQueued);
+            for (const COMM::STxPackage& oPkg : qQueued)
+                if (std::strncmp(oPkg.cData, "AT+", 3) != 0)
+                    pLink->appendTxPackageToQ(oPkg);
+            wifiConfig.clearPendingCommands();
+        }
+        sendCommandLocked(kWiFiModeOff, nullptr);
+    } else if (sysLog()->getEnable())
         sysLog()->information("sendCmdToSwitchWiFiMode", 0, "No such command");
 }
 
@@ -404,7 +418,7 @@ bool CDeviceComm::checkTransmitModeMsg(const char* pMsg)
         QMutexLocker oLock(poLinkMutex);
         if (pLink)
             pLink->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
-        wifiConfig.resetCutter();
+        wifiConfig.noteRoutingSwitch();
     }
     aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
     return true;
@@ -415,7 +429,7 @@ void CDeviceComm::applyWiFiModeLocked(bool bEnable)
     if (!pLink)
         return;
     pLink->setRawDataType(bEnable ? COMM::RAWDATA_TYPE_WIFI_MESSAGE : COMM::RAWDATA_TYPE_SENTENCE);
-    wifiConfig.resetCutter();
+    wifiConfig.noteRoutingSwitch();
 }
 
 void CDeviceComm::onWiFiCfgModeEnable(bool bEnable)
@@ -454,7 +468,8 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     if (!poComm || !poComm->getRawDataHandle() || !poComm->getEnable())
         return;
     CRawDataHandle* poRaw = poComm->getRawDataHandle();
-    // The log text is made of the cut, masked lines; the raw copies are only drained.
+    // The log queue holds the same chunks as the message queue: the log text is made from
+    // the messages, through the masking state, so the raw copies are only drained.
     QByteArray oChunk;
     while (poRaw->queueNextLogMsg(&oChunk)) {
     }
@@ -463,22 +478,25 @@ void CDeviceComm::onRxMsg(void* poSender, char cCommType)
     std::string strRest;
     bool bLeft = false;
     while (poComm->getEnable() && poRaw->queueNextMessage(&oChunk)) {
+        std::string strChunkLog;
         if (bLeft) {
+            // After the leave the chunks are lines again.
             const std::string strChunk(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
-            strLog += CWiFiKeyMasker::maskText(strChunk);
+            strChunkLog = wifiConfig.lineChunkLogText(strChunk);
             strRest += strChunk;
-            continue;
+        } else {
+            const CWiFiConfig::SChunkResult oResult = wifiConfig.rxChunk(oChunk.constData(), oChunk.size());
+            strChunkLog = oResult.strLogText;
+            if (oResult.bLeaveRaw) {
+                bLeft = true;
+                poComm->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
+                aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
+                strRest += oResult.strRest;
+            }
         }
-        const CWiFiConfig::SChunkResult oResult = wifiConfig.rxChunk(oChunk.constData(), oChunk.size());
-        if (!oResult.strLogText.empty() && sysLog()->getEnable())
-            sysLog()->information("onRxMsg", 0, "Rawdata Tpye rx msg %s :", oResult.strLogText.c_str());
-        strLog += oResult.strLogText;
-        if (oResult.bLeaveRaw) {
-            bLeft = true;
-            poComm->setRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
-            aisHandle.setWiFiMode(WIFI_SYS_MODE_NORMAL);
-            strRest += oResult.strRest;
-        }
+        if (!strChunkLog.empty() && sysLog()->getEnable())
+            sysLog()->information("onRxMsg", 0, "Rawdata Tpye rx msg %s :", strChunkLog.c_str());
+        strLog += strChunkLog;
     }
     if (!strLog.empty())
         emit signalRxLogMsg(static_cast<int>(cCommType),

@@ -90,6 +90,8 @@ public:
     // Raw bytes as they are (the window's sentences), 100 ms apart; false when no link is
     // stored, its input was stopped, it is not connected, or iLen is outside 0..512.
     bool sendRawData(const char* pData, int iLen);
+    // The leave (WIFI_SYS_MODE_NORMAL) first drops the AT commands still queued on the
+    // link (held for the answers of those before them) and the noted commands.
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE eMode);
     bool sendCmdRespPass(int iTimeout, std::string strResp, std::string strCmd, std::string strParam);
     static std::string composeWiFiCfgCmd(std::string strCmd, std::string strParam);

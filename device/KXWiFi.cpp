@@ -3,8 +3,10 @@
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
 #include "device/WiFiKeyMasker.h"
+#include "comm/LineCutter.h"
 #include "foundation/SysDebug.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace WiFiScope {
@@ -91,8 +93,19 @@ bool CKXWiFi::CheckCfgModeEnable(const char* pLine)
 
 int CKXWiFi::findCommand(const std::string& strEcho)
 {
+    // The whole name: "AT+" and its capitals and digits, so that AT+STALINK is never
+    // read as AT+STA, nor AT+SYSIPSET as AT+SYSIP.
+    const size_t uStart = strEcho.find("AT+");
+    if (uStart == std::string::npos)
+        return -1;
+    size_t uEnd = uStart + 3;
+    while (uEnd < strEcho.size()
+           && (std::isupper(static_cast<unsigned char>(strEcho[uEnd]))
+               || std::isdigit(static_cast<unsigned char>(strEcho[uEnd]))))
+        ++uEnd;
+    const std::string strName = strEcho.substr(uStart, uEnd - uStart);
     for (int i = 0; i < WIFI_AT_CMD_COUNT; ++i)
-        if (contains(strEcho, WiFiATCmdTable.strCmd[i].c_str()))
+        if (strName == WiFiATCmdTable.strCmd[i])
             return i;
     return -1;
 }
@@ -191,10 +204,15 @@ void CKXWiFi::WiFiLineProc(const std::string& strLine, std::string& strLastEcho,
     const std::string strText = lineText(strLine);
     if (strText.empty())
         return;
-    const bool bPskEcho = CWiFiKeyMasker::isPskEcho(strLastEcho);
-    const std::string strShown = CWiFiKeyMasker::maskLine(strText, bPskEcho);
+    // What is logged of the line: a "+ok=" value only when it is proven to answer another
+    // query than AT+PSK (by the echo and by the command sent).
+    const bool bEchoLine = CWiFiKeyMasker::isEcho(strText);
+    const int iEchoCmd = bEchoLine ? findCommand(strText) : (strLastEcho.empty() ? -1 : findCommand(strLastEcho));
+    const bool bPskSent = pSentCmd && findCommand(*pSentCmd) == WIFI_AT_PSK;
+    const bool bProvenOther = iEchoCmd >= 0 && iEchoCmd != WIFI_AT_PSK && !bPskSent;
+    const std::string strShown = CWiFiKeyMasker::maskLine(strText, !bProvenOther);
 
-    if (CWiFiKeyMasker::isEcho(strText)) {
+    if (bEchoLine) {
         strLastEcho = strText;
         if (contains(strText, kAnswerValue)) {
             ResponseATPaser(strText.c_str(), poData, poStatus);
@@ -254,16 +272,13 @@ void CKXWiFi::WiFiCmdProc(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* 
 {
     if (!pMsg)
         return;
-    const std::string strMsg(pMsg);
-    size_t uStart = 0;
-    while (uStart < strMsg.size()) {
-        size_t uEnd = strMsg.find_first_of("\r\n", uStart);
-        if (uEnd == std::string::npos)
-            uEnd = strMsg.size();
-        if (uEnd > uStart)
-            WiFiLineProc(strMsg.substr(uStart, uEnd - uStart), lastAnswer(), poData, poStatus);
-        uStart = uEnd + 1;
-    }
+    // The message is a whole text: its last line ends with it.
+    COMM::CLineCutter oCutter(COMM::CLineCutter::kDefaultMaxLine, "WiFiCmdProc");
+    oCutter.append(pMsg, std::strlen(pMsg));
+    oCutter.finish();
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        WiFiLineProc(strLine, lastAnswer(), poData, poStatus);
 }
 
 bool CKXWiFi::delimDataRead(char* pDst, int iDstSize, const char* pMsg, const char* pPattern)

@@ -38,8 +38,9 @@ public:
     // One query answer: the echo (with its leading '>') and "+ok=<value>" in one message.
     static void ResponseATPaser(const char* pMsg, SWiFiData* poData, SWiFiRespStatus* poStatus);
 
-    // The command named in an echo: the first of the table, in index order, whose text
-    // occurs in it (AT+SYSIPSET before AT+SYSIP); -1 when none.
+    // The command named in an echo or a command text: the whole name after the first
+    // "AT+" (its capitals and digits, up to '=', "+ok", the line end or any other
+    // character) looked up in the table; -1 when it names none.
     static int findCommand(const std::string& strEcho);
 
     // Value readers. Every copy is bounded by the destination's size (NUL included).

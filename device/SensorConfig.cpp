@@ -15,10 +15,36 @@ namespace {
 const char* const kReplyHead = "$PZEK,R,CFG,";
 const int kRates[] = {115200, 57600, 38400, 19200, 14400, 9600, 4800};
 
-// The text after pKey up to pTerm, into the field. bClear: the field is emptied as
+// How a report value ends. A line may end in CR LF, LF or a lone CR (a CR at the end of
+// a received chunk ends its line when the LF is late), so "the line end" is the first CR
+// or LF, never the pair.
+enum class EValueEnd {
+    Paren,            // the first ')'
+    ParenAtLineEnd,   // the first ')' right before the line end
+    LineEnd,          // the line end
+};
+
+const char* findValueEnd(const char* pValue, EValueEnd eEnd)
+{
+    switch (eEnd) {
+    case EValueEnd::Paren:
+        return std::strchr(pValue, ')');
+    case EValueEnd::ParenAtLineEnd:
+        for (const char* p = std::strchr(pValue, ')'); p; p = std::strchr(p + 1, ')'))
+            if (p[1] == '\r' || p[1] == '\n')
+                return p;
+        return nullptr;
+    case EValueEnd::LineEnd:
+        break;
+    }
+    const char* pEnd = pValue + std::strcspn(pValue, "\r\n");
+    return *pEnd ? pEnd : nullptr;
+}
+
+// The text after pKey up to its end, into the field. bClear: the field is emptied as
 // soon as the key is found, so that an unreadable value leaves it empty.
 template <size_t N>
-void readText(const char* pLine, const char* pKey, const char* pTerm, char (&cField)[N], bool bClear)
+void readText(const char* pLine, const char* pKey, EValueEnd eEnd, char (&cField)[N], bool bClear)
 {
     const char* pFound = std::strstr(pLine, pKey);
     if (!pFound)
@@ -26,7 +52,7 @@ void readText(const char* pLine, const char* pKey, const char* pTerm, char (&cFi
     if (bClear)
         std::memset(cField, 0, N);
     const char* pValue = pFound + std::strlen(pKey);
-    const char* pEnd = std::strstr(pValue, pTerm);
+    const char* pEnd = findValueEnd(pValue, eEnd);
     if (pEnd)
         copyField(cField, pValue, pEnd);
 }
@@ -136,8 +162,8 @@ bool CSensorConfig::updateConfigData(const char* pLine)
         return false;
     if (readNumber(pLine, "MMSI:(", &iMmsi))
         bMmsiValid = (iMmsi != 0);
-    readText(pLine, "Name:(", ")", cShipName, true);
-    readText(pLine, "Call Sign:(", ")\r\n", cCallSign, true);
+    readText(pLine, "Name:(", EValueEnd::Paren, cShipName, true);
+    readText(pLine, "Call Sign:(", EValueEnd::ParenAtLineEnd, cCallSign, true);
     if (std::strstr(pLine, "Ship Cargo Type")) {
         readNumber(pLine, "Ship Cargo Type:(", &iShipType);
         readNumber(pLine, "A:(", &iDimA);
@@ -145,10 +171,10 @@ bool CSensorConfig::updateConfigData(const char* pLine)
         readNumber(pLine, "C:(", &iDimC);
         readNumber(pLine, "D:(", &iDimD);
     }
-    readText(pLine, "S/N:(", ")\r\n", cSerialNumber, true);
-    readText(pLine, "Firmware:", "\r\n", cFirmware, false);
-    readText(pLine, "DSC Monitor:(", ")", cDscMonitor, false);
-    readText(pLine, "[FwVersion]=", "\r\n", cFwVersion, false);
+    readText(pLine, "S/N:(", EValueEnd::ParenAtLineEnd, cSerialNumber, true);
+    readText(pLine, "Firmware:", EValueEnd::LineEnd, cFirmware, false);
+    readText(pLine, "DSC Monitor:(", EValueEnd::Paren, cDscMonitor, false);
+    readText(pLine, "[FwVersion]=", EValueEnd::LineEnd, cFwVersion, false);
     readNumber(pLine, "[WiFiModule]=", &iWiFiModule);
     int iGps = 0;
     if (readNumber(pLine, "[GPS_OnOff]=", &iGps))

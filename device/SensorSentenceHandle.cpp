@@ -70,7 +70,7 @@ void CSensorSentenceHandle::sentenceProc(COMM::CServiceComm* poComm, COMM::COMM_
     QByteArray oChunk;
     while (poRaw->queueNextLogMsg(&oChunk))
         strLog.append(oChunk.constData(), qstrnlen(oChunk.constData(), oChunk.size()));
-    const std::string strShown = logMasker.maskChunk(strLog);
+    const std::string strShown = fnLogTextMasker ? fnLogTextMasker(strLog) : logMasker.feed(strLog);
     if (!strShown.empty()) {
         emit signalRxLogMsg(oConnect.iCommType, QString::fromLatin1(strShown.data(), static_cast<int>(strShown.size())));
     }

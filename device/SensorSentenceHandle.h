@@ -8,7 +8,7 @@
 // Parsing and the fills run under the sentence library's lock.
 
 #include "comm/ServiceComm.h"
-#include "device/WiFiKeyMasker.h"
+#include "device/WiFiLogMasker.h"
 
 #include <QMutex>
 #include <QObject>
@@ -17,6 +17,7 @@
 #include <atomic>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <queue>
 #include <string>
 
@@ -66,6 +67,11 @@ public:
     bool getCheckSumErrorFlag() const { return bCheckSumErrorFlag.load(); }
     void resetI62Data();
 
+    // Makes the log text of each received chunk (the key masked). Without one set, the
+    // handler's own masking state is used. Set before the link delivers.
+    using LogTextMasker = std::function<std::string(const std::string&)>;
+    void setLogTextMasker(LogTextMasker fnMasker) { fnLogTextMasker = std::move(fnMasker); }
+
     // Hooks of the derived handler. sensorSentenceProc returns true when it consumed
     // the line; sensorAisListener runs under the library lock.
     virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package);
@@ -88,5 +94,6 @@ private:
     std::atomic<bool> bCheckSumErrorFlag;   // set by the worker, read on any thread
     time_t tLastErrorCheck;
     time_t tLastSecond;
-    WiFiScope::CKeyMaskStream logMasker;   // worker thread only
+    WiFiScope::CWiFiLogMasker logMasker;   // worker thread only
+    LogTextMasker fnLogTextMasker;
 };

@@ -4,6 +4,7 @@
 #include "device/WiFiKeyMasker.h"
 #include "foundation/SysDebug.h"
 
+#include <QByteArray>
 #include <QMutexLocker>
 
 using namespace WiFiScope;
@@ -29,27 +30,30 @@ CWiFiConfig::CWiFiConfig()
         bApplyMask[iCmd] = true;
 }
 
-void CWiFiConfig::resetCutterLocked()
-{
-    strTail.clear();
-    strLastEcho.clear();
-    bDropLf = false;
-    bExitEchoSeen = false;
-}
-
 void CWiFiConfig::resetCutter()
 {
     QMutexLocker oLock(&mutex);
-    resetCutterLocked();
+    logMasker.reset();
+    strLastEcho.clear();
+    bExitEchoSeen = false;
+    bSkipTailLine = false;
+}
+
+void CWiFiConfig::noteRoutingSwitch()
+{
+    QMutexLocker oLock(&mutex);
+    strLastEcho.clear();
+    bExitEchoSeen = false;
+    bSkipTailLine = !logMasker.unhandedTail().empty();
+}
+
+bool CWiFiConfig::isPskPendingLocked() const
+{
+    return !qPending.empty() && CKXWiFi::findCommand(qPending.front()) == WIFI_AT_PSK;
 }
 
 void CWiFiConfig::lineProc(const std::string& strLine, SChunkResult& oResult, bool& bExitOkSeen)
 {
-    oResult.strLogText += CWiFiKeyMasker::maskLine(strLine, CWiFiKeyMasker::isPskEcho(strLastEcho));
-    if (oResult.bLeaveRaw) {
-        oResult.strRest += strLine;
-        return;
-    }
     if (strLine[0] == '$' || strLine[0] == '!') {
         // Sentences again: this line and everything after it belong to the line road.
         oResult.bLeaveRaw = true;
@@ -90,57 +94,42 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
     QMutexLocker oLock(&mutex);
 
     // The text up to a NUL, as in line mode.
-    std::string strChunk(pData, static_cast<size_t>(iLen));
-    const size_t uNul = strChunk.find('\0');
-    if (uNul != std::string::npos)
-        strChunk.resize(uNul);
-    if (bDropLf && !strChunk.empty() && strChunk[0] == '\n') {
-        strChunk.erase(0, 1);
-        oResult.strLogText += '\n';   // the end of the line cut at its CR
-    }
-    bDropLf = false;
-
-    std::string strBuf = strTail + strChunk;
-    strTail.clear();
+    const std::string strChunk(pData, qstrnlen(pData, static_cast<uint>(iLen)));
     bool bExitOkSeen = false;   // "[WIFI] +ok" earlier in this chunk
     // Once the chunk proved to be an exit, earlier lines of it may hold the echo too.
-    bool bChunkExitEcho = contains(strBuf, kExitEcho);
-    size_t uStart = 0;
-    while (uStart < strBuf.size()) {
-        const size_t uTerm = strBuf.find_first_of("\r\n", uStart);
-        if (uTerm == std::string::npos)
-            break;
-        size_t uEnd = uTerm + 1;
-        if (strBuf[uTerm] == '\r') {
-            if (uEnd < strBuf.size() && strBuf[uEnd] == '\n')
-                ++uEnd;
-            else if (uEnd == strBuf.size())
-                bDropLf = true;
+    const std::string strTail = logMasker.unhandedTail();
+    const bool bChunkExitEcho = contains(strTail + strChunk, kExitEcho);
+    bool bSkip = bSkipTailLine && !strTail.empty();
+    bSkipTailLine = false;
+    auto fnPskPending = [this] { return isPskPendingLocked(); };
+    auto fnLine = [&](const std::string& strLine) {
+        if (bSkip) {
+            bSkip = false;
+            return;
         }
-        const std::string strLine = strBuf.substr(uStart, uEnd - uStart);
-        uStart = uEnd;
-        if (strLine.find_first_not_of("\r\n") == std::string::npos)
-            continue;   // an empty line carries nothing
+        if (oResult.bLeaveRaw) {
+            oResult.strRest += strLine;
+            return;
+        }
         lineProc(strLine, oResult, bExitOkSeen);
         if (!oResult.bLeaveRaw && bChunkExitEcho && bExitOkSeen)
             oResult.bLeaveRaw = true;
-    }
-
-    std::string strRemain = strBuf.substr(uStart);
+    };
+    oResult.strLogText = logMasker.feed(strChunk, fnPskPending, fnLine);
     if (oResult.bLeaveRaw) {
         qPending.clear();
-        // The unterminated rest goes on in the line buffer.
-        oResult.strLogText += CWiFiKeyMasker::maskLine(strRemain, false);
-        oResult.strRest += strRemain;
-        resetCutterLocked();
-    } else if (strRemain.size() > kMaxTail) {
-        if (sysLog()->getEnable())
-            sysLog()->warning("rxChunk", 0, "Wi-Fi answer without line end dropped (%d bytes)",
-                              static_cast<int>(strRemain.size()));
-    } else {
-        strTail = strRemain;
+        // The unterminated rest goes on in the line buffer; the masker keeps it for the log.
+        oResult.strRest += logMasker.unhandedTail();
+        strLastEcho.clear();
+        bExitEchoSeen = false;
     }
     return oResult;
+}
+
+std::string CWiFiConfig::lineChunkLogText(const std::string& strChunk)
+{
+    QMutexLocker oLock(&mutex);
+    return logMasker.feed(strChunk, [this] { return isPskPendingLocked(); });
 }
 
 void CWiFiConfig::notePendingCommand(const std::string& strCmd)

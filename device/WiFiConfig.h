@@ -1,7 +1,8 @@
 #pragma once
-// The Wi-Fi module's state as read back, its answer flags, and the cutting of the raw
-// answer chunks into lines.
+// The Wi-Fi module's state as read back, its answer flags, the link's key masking state and
+// the parsing of the raw answer chunks.
 
+#include "device/WiFiLogMasker.h"
 #include "device/WiFiScope.h"
 
 #include <QMutex>
@@ -14,19 +15,27 @@ class CWiFiConfig
 public:
     // What one raw chunk gave.
     struct SChunkResult {
-        std::string strLogText;   // complete lines, key masked, for the logs
+        std::string strLogText;   // the chunk's text for the logs, key masked
         bool bLeaveRaw = false;   // sentences resumed, or the module's exit answer
         std::string strRest;      // after the leave: the text for the line road
     };
 
     // Longest unterminated text kept between chunks; more is dropped with a log line.
-    static constexpr size_t kMaxTail = 1024;
+    static constexpr size_t kMaxTail = WiFiScope::CWiFiLogMasker::kMaxTail;
 
     CWiFiConfig();
 
-    // Worker thread: one raw chunk of the link while it delivers messages.
+    // Worker thread: one raw chunk of the link while it delivers messages: its log text,
+    // and its answers parsed.
     SChunkResult rxChunk(const char* pData, int iLen);
-    // Forgets the cut state (tail, remembered echo, exit test); at every routing switch.
+    // Worker thread: one chunk the link delivered as lines: only its log text (the line
+    // road parses it). Every chunk of the link passes here or through rxChunk, in order,
+    // so the key masking state sees every byte whatever the routing.
+    std::string lineChunkLogText(const std::string& strChunk);
+    // The routing was switched: the answer parser starts afresh (a line whose start came
+    // on the other road is not parsed); the masking state goes on.
+    void noteRoutingSwitch();
+    // A new link (or none): forgets everything that was cut, masked and remembered.
     void resetCutter();
     // GUI thread: an AT command was queued. The link sends them one at a time, each after
     // the answer of the one before, so the oldest noted command is the one being answered.
@@ -49,7 +58,7 @@ public:
 
 private:
     void lineProc(const std::string& strLine, SChunkResult& oResult, bool& bExitOkSeen);
-    void resetCutterLocked();
+    bool isPskPendingLocked() const;
 
     // Guards everything below: written by the worker, read and cleared by the GUI thread.
     mutable QMutex mutex;
@@ -58,9 +67,9 @@ private:
     bool bQueryMask[WiFiScope::WIFI_AT_CMD_COUNT] = {};
     bool bApplyMask[WiFiScope::WIFI_AT_CMD_COUNT] = {};
 
-    std::string strTail;          // unterminated text of the last chunk
+    WiFiScope::CWiFiLogMasker logMasker;   // the link's one cut and masking state
     std::string strLastEcho;      // the module's last echo, not yet answered
-    bool bDropLf = false;         // the last chunk ended in CR: a leading LF belongs to it
     bool bExitEchoSeen = false;   // the last line (or this chunk) held "[WIFI] >AT+EXIT"
+    bool bSkipTailLine = false;   // the held tail's line began on the other road
     std::deque<std::string> qPending;   // queued AT commands not yet answered, key masked
 };

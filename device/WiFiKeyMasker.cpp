@@ -1,5 +1,7 @@
 #include "device/WiFiKeyMasker.h"
 
+#include "device/WiFiLogMasker.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -51,102 +53,17 @@ bool CWiFiKeyMasker::isEcho(const std::string& strLine)
     return strLine.compare(0, 4, ">AT+") == 0;
 }
 
-bool CWiFiKeyMasker::isPskEcho(const std::string& strLine)
-{
-    if (!isEcho(strLine))
-        return false;
-    // ">AT+PSK" followed by its parameter, its answer or the line's end.
-    if (strLine.compare(0, 7, ">AT+PSK") != 0)
-        return false;
-    return strLine.size() == 7 || !std::isalpha(static_cast<unsigned char>(strLine[7]));
-}
-
 std::string CWiFiKeyMasker::maskText(const std::string& strText)
 {
-    std::string strOut;
-    strOut.reserve(strText.size());
-    bool bPskEcho = false;
-    size_t uStart = 0;
-    while (uStart < strText.size()) {
-        size_t uEnd = strText.find('\n', uStart);
-        uEnd = (uEnd == std::string::npos) ? strText.size() : uEnd + 1;
-        // A lone CR also ends a line.
-        const size_t uCr = strText.find('\r', uStart);
-        if (uCr != std::string::npos && uCr + 1 < uEnd && strText[uCr + 1] != '\n')
-            uEnd = uCr + 1;
-        const std::string strLine = strText.substr(uStart, uEnd - uStart);
-        if (isEcho(strLine))
-            bPskEcho = isPskEcho(strLine);
-        strOut += maskLine(strLine, bPskEcho);
-        uStart = uEnd;
-    }
-    return strOut;
+    CWiFiLogMasker oMasker;
+    std::string strOut = oMasker.feed(strText);
+    return strOut + oMasker.flush();
 }
 
-bool CKeyMaskStream::mayHoldKey(const std::string& strTail)
+std::string CWiFiKeyMasker::withoutRelayMark(const std::string& strLine)
 {
-    static const char* const kPatterns[] = {"AT+PSK=", "+ok="};
-    for (const char* pPattern : kPatterns) {
-        const std::string strPattern(pPattern);
-        if (strTail.find(strPattern) != std::string::npos)
-            return true;
-        // The tail ends with the beginning of the pattern.
-        for (size_t uLen = strPattern.size() - 1; uLen > 0; --uLen)
-            if (strTail.size() >= uLen && strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
-                return true;
-    }
-    return false;
-}
-
-std::string CKeyMaskStream::maskChunk(const std::string& strChunk)
-{
-    size_t uFrom = 0;
-    if (bHideToLineEnd) {
-        uFrom = strChunk.find_first_of("\r\n");
-        if (uFrom == std::string::npos)
-            return std::string();
-        bHideToLineEnd = false;
-    }
-    const std::string strText = strHeld + strChunk.substr(uFrom);
-    strHeld.clear();
-    std::string strOut;
-    size_t uStart = 0;
-    while (uStart < strText.size()) {
-        const size_t uTerm = strText.find_first_of("\r\n", uStart);
-        if (uTerm == std::string::npos)
-            break;
-        size_t uEnd = uTerm + 1;
-        if (strText[uTerm] == '\r' && uEnd < strText.size() && strText[uEnd] == '\n')
-            ++uEnd;
-        const std::string strLine = strText.substr(uStart, uEnd - uStart);
-        const std::string strWhole = strShownHead + strLine;
-        strShownHead.clear();
-        if (CWiFiKeyMasker::isEcho(strWhole))
-            bPskEcho = CWiFiKeyMasker::isPskEcho(strWhole);
-        strOut += CWiFiKeyMasker::maskLine(strLine, bPskEcho);
-        uStart = uEnd;
-    }
-    const std::string strTail = strText.substr(uStart);
-    if (strTail.empty())
-        return strOut;
-    const bool bMayHoldKey = mayHoldKey(strTail);
-    if (bMayHoldKey && strTail.size() <= kMaxHeld) {
-        strHeld = strTail;
-    } else {
-        bHideToLineEnd = bMayHoldKey;
-        strOut += CWiFiKeyMasker::maskLine(strTail, bPskEcho);
-        if (strShownHead.size() < 16)
-            strShownHead += strTail.substr(0, 16);
-    }
-    return strOut;
-}
-
-void CKeyMaskStream::reset()
-{
-    strHeld.clear();
-    bHideToLineEnd = false;
-    strShownHead.clear();
-    bPskEcho = false;
+    static const std::string strMark("[WIFI] ");
+    return strLine.compare(0, strMark.size(), strMark) == 0 ? strLine.substr(strMark.size()) : strLine;
 }
 
 } // namespace WiFiScope

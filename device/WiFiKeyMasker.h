@@ -17,42 +17,19 @@ public:
     // and its answer on the same line.
     static std::string maskLine(const std::string& strLine, bool bAnswersPsk);
 
-    // A text of several lines with no state before it: a "+ok=" line answers the
-    // AT+PSK query when the nearest echo line before it in the text named AT+PSK.
+    // A text of several lines with no state before it, masked as CWiFiLogMasker masks a
+    // stream: a "+ok=" value is shown only when an echo on its line or the line before
+    // names another command than AT+PSK.
     static std::string maskText(const std::string& strText);
 
-    // The line is the module's echo of an AT+PSK query or setting (">AT+PSK...").
-    static bool isPskEcho(const std::string& strLine);
+    // The line without the device's relay mark "[WIFI] " before the module's text.
+    static std::string withoutRelayMark(const std::string& strLine);
 
     // The line is an echo of the module (">AT+...").
     static bool isEcho(const std::string& strLine);
 
 private:
     static void maskValueAfter(std::string& strLine, const char* pKey);
-};
-
-// Masks a stream of text chunks cut anywhere (the raw text of the line-mode log). Whole
-// lines are masked as they come; an unterminated tail that could hold or begin a key is
-// held back until its line ends (or until it grows past kMaxHeld; then the rest of that
-// line is hidden), any other tail is shown at once. One instance per stream; not
-// thread-safe.
-class CKeyMaskStream
-{
-public:
-    static constexpr size_t kMaxHeld = 256;
-
-    std::string maskChunk(const std::string& strChunk);
-    void reset();
-
-private:
-    static bool mayHoldKey(const std::string& strTail);
-
-    std::string strHeld;      // tail kept back: it may hold or begin a key
-    // An over-long tail that may hold or begin a key was shown: the rest of its line,
-    // which may continue the key, is not shown.
-    bool bHideToLineEnd = false;
-    std::string strShownHead; // start of the current line already shown (for the echo test)
-    bool bPskEcho = false;
 };
 
 } // namespace WiFiScope

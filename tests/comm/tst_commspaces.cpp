@@ -199,6 +199,10 @@ private slots:
     void disconnectAfterRepairReleasesNewLink();
     void withdrawalsNeverCancelARepair();
     void releaseRunsBeforeConnectInOneTick();
+    void connectSupersedesRepairOfDeviceLink();
+    void newDeviceLinkReleasesPrevious();
+    void disconnectWithdrawsPendingConnect();
+    void disconnectWhileConnectIsStored();
     void secondConnectWaitsForTick();
     void takenSlotsWaitAtMostOneTick();
     void endWithoutLinks();
@@ -526,6 +530,111 @@ void TestCommSpaces::releaseRunsBeforeConnectInOneTick()
     QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
                                             "saved:" + oSecond.slaveName()}));
     QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+}
+
+void TestCommSpaces::connectSupersedesRepairOfDeviceLink()
+{
+    // The device link hangs up and the user connects to another port before the next tick:
+    // the broken link is released, not re-created over the new one.
+    PtyPair oFirst;
+    PtyPair oSecond;
+    TestSpaces oSpaces;
+    startWithDevice(oSpaces, oFirst.slaveName());
+    if (QTest::currentTestFailed())
+        return;
+
+    COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
+    COMM::CSerialPort* poOld = oSpaces.device();
+    // Both in one turn of the worker's loop, so the next tick sees them together.
+    QMetaObject::invokeMethod(poOld, [&oSpaces, poOld, &oProfileB]() {
+        poOld->onError(QSerialPort::ResourceError);
+        oSpaces.setNewCommProfileCmd(oProfileB);
+    }, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QTest::qWait(CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
+                                            "saved:" + oSecond.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+    QCOMPARE(QString(oSpaces.device()->getSerialConfig().cPortName), oSecond.slaveName());
+}
+
+void TestCommSpaces::newDeviceLinkReleasesPrevious()
+{
+    // A connect without a disconnect before it: the new link replaces the device link.
+    PtyPair oFirst;
+    PtyPair oSecond;
+    TestSpaces oSpaces;
+    startWithDevice(oSpaces, oFirst.slaveName());
+    if (QTest::currentTestFailed())
+        return;
+
+    COMM::SCommConntProfile oProfileB = serialProfile(oSecond.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfileB));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 3500);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oFirst.slaveName(), "deleted:" + oFirst.slaveName(),
+                                            "saved:" + oSecond.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QTRY_COMPARE(oDeleted.iCount, 1);
+
+    // The same port again: the old link lets go of it first, so the new one opens it.
+    COMM::SCommConntProfile oAgain = serialProfile(oSecond.slaveName());
+    QVERIFY(oSpaces.saveComm(oAgain));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 3, 3500);
+    QCOMPARE(oSpaces.getCommCount(), 1);
+    QVERIFY(oSpaces.deviceConnected());
+}
+
+void TestCommSpaces::disconnectWithdrawsPendingConnect()
+{
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QVERIFY(oSpaces.withdrawDeviceConnect());
+    QVERIFY(!oSpaces.isConnecting());
+    QVERIFY(!oSpaces.withdrawDeviceConnect());
+    QTest::qWait(2 * CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.saved(), 0);
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(oSpaces.events().isEmpty());
+}
+
+void TestCommSpaces::disconnectWhileConnectIsStored()
+{
+    // The worker has taken the connect and is storing the link when the user disconnects:
+    // the link is released right after the store, and no link is left.
+    PtyPair oPty;
+    TestSpaces oSpaces;
+    connectCounters(oSpaces);
+    QVERIFY(oSpaces.initCommSpaceTh());
+    QTRY_COMPARE(oReady.iCount, 1);
+
+    COMM::SCommConntProfile oProfile = serialProfile(oPty.slaveName());
+    {
+        // The store waits for the device-link mutex: the link is created, not yet stored.
+        QMutexLocker oHold(oSpaces.getDeviceLinkMutex());
+        QVERIFY(oSpaces.saveComm(oProfile));
+        QTRY_COMPARE_WITH_TIMEOUT(oSpaces.getCommCount(), 1, 2500);
+        QVERIFY(oSpaces.isConnecting());
+        QVERIFY(oSpaces.withdrawDeviceConnect());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.deleted(), 1, 2500);
+    QTRY_COMPARE(oSpaces.getCommCount(), 0);
+    QVERIFY(!oSpaces.device());
+    QVERIFY(!oSpaces.isConnecting());
+    QTRY_COMPARE(oDeleted.iCount, 1);
+    QTest::qWait(CCommSpaces::TICK_MS + 300);
+    QCOMPARE(oSpaces.events(), (QStringList{"saved:" + oPty.slaveName(), "deleted:" + oPty.slaveName()}));
+    QCOMPARE(oSpaces.getCommCount(), 0);
+    // A connect after that is carried out as usual.
+    QVERIFY(oSpaces.saveComm(oProfile));
+    QTRY_COMPARE_WITH_TIMEOUT(oSpaces.saved(), 2, 2500);
     QVERIFY(oSpaces.deviceConnected());
 }
 

@@ -44,19 +44,20 @@ void TestReceiveQueues::lineCutting_data()
     const QByteArray oLong(5000, 'x');
     QTest::newRow("two CR LF lines") << QList<QByteArray>{"$A,1\r\n$B,2\r\n"} << QStringList{"$A,1\r\n", "$B,2\r\n"} << 0;
     QTest::newRow("LF lines") << QList<QByteArray>{"A\nB\n"} << QStringList{"A\n", "B\n"} << 0;
-    QTest::newRow("CR lines") << QList<QByteArray>{"A\rB\r"} << QStringList{"A\r", "B\r"} << 0;
+    // A CR at the end of a chunk waits for the next chunk: it may be the first half of CR LF.
+    QTest::newRow("CR lines, the last one held") << QList<QByteArray>{"A\rB\r"} << QStringList{"A\r"} << 2;
     QTest::newRow("LF then CR LF are two lines") << QList<QByteArray>{"A\nB\r\n"} << QStringList{"A\n", "B\r\n"} << 0;
     QTest::newRow("CR then CR LF are two lines") << QList<QByteArray>{"A\rB\r\n"} << QStringList{"A\r", "B\r\n"} << 0;
     QTest::newRow("CR|LF split across chunks") << QList<QByteArray>{"$A,1\r", "\n$B,2\r\n"}
-                                                << QStringList{"$A,1\r", "$B,2\r\n"} << 0;
-    QTest::newRow("CR|LF split, LF alone") << QList<QByteArray>{"$A\r", "\n"} << QStringList{"$A\r"} << 0;
+                                                << QStringList{"$A,1\r\n", "$B,2\r\n"} << 0;
+    QTest::newRow("CR|LF split, LF alone") << QList<QByteArray>{"$A\r", "\n"} << QStringList{"$A\r\n"} << 0;
     QTest::newRow("only one LF belongs to the split CR") << QList<QByteArray>{"A\r", "\n\nB\n"}
-                                                          << QStringList{"A\r", "B\n"} << 0;
+                                                          << QStringList{"A\r\n", "B\n"} << 0;
     QTest::newRow("CR at end then other text") << QList<QByteArray>{"A\r", "B\n"} << QStringList{"A\r", "B\n"} << 0;
     QTest::newRow("unterminated tail stays") << QList<QByteArray>{"$A\r\n$B,"} << QStringList{"$A\r\n"} << 3;
     QTest::newRow("tail completed by next chunk") << QList<QByteArray>{"$A\r\n$B,", "2*00\r\n"}
                                                    << QStringList{"$A\r\n", "$B,2*00\r\n"} << 0;
-    QTest::newRow("empty lines dropped") << QList<QByteArray>{"\r\n\r\nA\r\n\n\r"} << QStringList{"A\r\n"} << 0;
+    QTest::newRow("empty lines dropped") << QList<QByteArray>{"\r\n\r\nA\r\n\n\r"} << QStringList{"A\r\n"} << 1;
     QTest::newRow("over-long line without terminator dropped to its end")
         << QList<QByteArray>{oLong, "yyy\r\n$OK\r\n"} << QStringList{"$OK\r\n"} << 0;
     QTest::newRow("over-long terminated line dropped") << QList<QByteArray>{oLong + "\r\n$OK\r\n"}

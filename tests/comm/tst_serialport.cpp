@@ -71,13 +71,16 @@ void TestSerialPort::receivesWholeLines()
 
     QSignalSpy oSpy(poPort.get(), &COMM::CServiceComm::signalRxSentence);
     QStringList lstLines;
-    const QStringList lstExpected{"$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r",
+    const QStringList lstExpected{"$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r\n",
                                   "!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0*23\r\n",
                                   "$GPRMC,120000.00,A,5400.0000,N,01000.0000,E,0.0,0.0,181226,,,A*6C\r\n"};
-    // The CR LF of the first sentence is split across two writes.
+    // The CR LF of the first sentence is split across two writes: the CR waits for the LF.
+    // No transmit tick here, so no quiet time can end the held line between the writes.
+    poPort->timerSetup(false);
     QVERIFY(oPty.write("$GPGGA,120000.00,5400.0000,N,01000.0000,E,1,08,1.0,10.0,M,40.0,M,,*47\r"));
     QTRY_VERIFY_WITH_TIMEOUT(oSpy.count() >= 1, 3000);
     lstLines << CommTest::DrainLines(poPort.get());
+    QVERIFY(lstLines.isEmpty());
     QVERIFY(oPty.write("\n!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0*23\r\n$GPRMC,120000.00,A,"));
     QVERIFY(oPty.write("5400.0000,N,01000.0000,E,0.0,0.0,181226,,,A*6C\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT((lstLines << CommTest::DrainLines(poPort.get())).size() >= 3, 3000);

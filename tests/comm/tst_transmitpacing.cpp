@@ -14,7 +14,10 @@ private slots:
     void uniqueDropsRepeatOfLast();
     void replyWaitReleasedByKeyword();
     void replyWaitReleasedByTimeout();
-    void keywordSplitOverChunksDoesNotMatch();
+    void keywordAcrossChunks_data();
+    void keywordAcrossChunks();
+    void uniqueComparesLengths_data();
+    void uniqueComparesLengths();
     void orderKeptWhileHeld();
     void appendedDuringHoldQueuesBehind();
     void failedWriteArmsNoReplyWait();
@@ -109,14 +112,75 @@ void TestTransmitPacing::replyWaitReleasedByTimeout()
     QCOMPARE(oLink.lstSent.size(), 2);
 }
 
-void TestTransmitPacing::keywordSplitOverChunksDoesNotMatch()
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+void TestTransmitPacing::keywordAcrossChunks_data()
 {
-    StubComm oLink;
+    QTest::addColumn<int>("routing");
+    QTest::addColumn<QByteArray>("before");   // received before the send
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("released");
+
+    for (int iRouting : {int(COMM::RAWDATA_TYPE_WIFI_MESSAGE), int(COMM::RAWDATA_TYPE_SENTENCE)}) {
+        const QByteArray oTag = "routing " + QByteArray::number(iRouting) + ": ";
+        QTest::newRow(oTag + "in one chunk") << iRouting << QByteArray() << QList<QByteArray>{"[WIFI] +ok\r\n"} << true;
+        QTest::newRow(oTag + "split after +") << iRouting << QByteArray() << QList<QByteArray>{"+", "ok\r\n"} << true;
+        QTest::newRow(oTag + "byte by byte") << iRouting << QByteArray()
+                                             << QList<QByteArray>{"[", "W", "+", "o", "k", "\r", "\n"} << true;
+        QTest::newRow(oTag + "split, then a late chunk") << iRouting << QByteArray()
+                                                         << QList<QByteArray>{"x+o", "k=1", "\r\n"} << true;
+        QTest::newRow(oTag + "other text between") << iRouting << QByteArray() << QList<QByteArray>{"+o", "x", "k"}
+                                                   << false;
+        QTest::newRow(oTag + "start received before the send") << iRouting << QByteArray("+o")
+                                                               << QList<QByteArray>{"k\r\n"} << false;
+    }
+}
+
+void TestTransmitPacing::keywordAcrossChunks()
+{
+    QFETCH(int, routing);
+    QFETCH(QByteArray, before);
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, released);
+
+    StubComm oLink(static_cast<COMM::RAWDATA_TYPE>(routing));
+    oLink.setEnable(true);
+    if (!before.isEmpty())
+        oLink.rxPackageProc(before, false);
     oLink.appendTxPackageToQ(StubComm::package("ask", 100, 2000, "+ok"));
     oLink.tickAt(1000);
-    oLink.rxPackageProc("+", false);
-    oLink.rxPackageProc("ok", false);
     QCOMPARE(oLink.getRespWait().iTimeout, 2000);
+    for (const QByteArray& oChunk : chunks)
+        oLink.rxPackageProc(oChunk, false);
+    QCOMPARE(oLink.getRespWait().iTimeout, released ? 0 : 2000);
+}
+
+void TestTransmitPacing::uniqueComparesLengths_data()
+{
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<QByteArray>("next");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("same package") << QByteArray("$PQRY,1") << QByteArray("$PQRY,1") << false;
+    QTest::newRow("start of the last one") << QByteArray("$PQRY,12") << QByteArray("$PQRY,1") << true;
+    QTest::newRow("last one is its start") << QByteArray("$PQRY,1") << QByteArray("$PQRY,12") << true;
+    QTest::newRow("same length, other bytes") << QByteArray("$PQRY,1") << QByteArray("$PQRY,2") << true;
+}
+
+void TestTransmitPacing::uniqueComparesLengths()
+{
+    QFETCH(QByteArray, last);
+    QFETCH(QByteArray, next);
+    QFETCH(bool, sent);
+
+    StubComm oLink;
+    oLink.appendTxPackageToQ(StubComm::package(last));
+    oLink.tickAt(1000);
+    COMM::STxPackage oNext = StubComm::package(next);
+    oNext.bUnique = true;
+    oLink.appendTxPackageToQ(oNext);
+    oLink.tickAt(1100);
+    QCOMPARE(oLink.lstSent.size(), sent ? 2 : 1);
+    QCOMPARE(oLink.txPackageCount(), 0);
 }
 
 void TestTransmitPacing::orderKeptWhileHeld()

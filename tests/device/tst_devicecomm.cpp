@@ -12,6 +12,9 @@
 #include "PtyPair.h"
 #include "TestLog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -80,6 +83,7 @@ private slots:
     void rawDataOnlyWhenConnected();
     void stoppedLinkTakesNothing();
     void switchModeSentences();
+    void leaveDropsHeldWiFiCommands();
     void wifiSequences_data();
     void wifiSequences();
     void rawMessagesLeaveOnSentence();
@@ -95,6 +99,8 @@ private slots:
     void keyNeverInLinkDumps_data();
     void keyNeverInLinkDumps();
     void bareErrLoggedWithSentCommand();
+    void keyLogsDoNotDependOnTheKey_data();
+    void keyLogsDoNotDependOnTheKey();
 };
 
 void TestDeviceComm::initTestCase()
@@ -209,6 +215,20 @@ void TestDeviceComm::switchModeSentences()
     oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_UNKNOWN);
     QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"$PDBG,163,1,,,,,,*14\r\n", "$PDBG,163,0,,,,,,*15\r\n"}));
     QCOMPARE(TestLog::count("No such command"), 1);
+}
+
+void TestDeviceComm::leaveDropsHeldWiFiCommands()
+{
+    // The query's commands wait on the link for their answers; the leave goes out without
+    // waiting behind them, and they are gone.
+    CDeviceComm oDevice;
+    SLink oLink(false);
+    attach(oDevice, oLink);
+    oLink.feed("+ok\r\n");
+    oDevice.sendWiFiBasicInfoQueryCmd();
+    QVERIFY(oDevice.sendCommand("$PZEK,Q,CFG,108,,,*2E", nullptr));
+    oDevice.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NORMAL);
+    QCOMPARE(oLink.queuedTexts(), (QList<QByteArray>{"$PZEK,Q,CFG,108,,,*2E\n", "$PDBG,163,0,,,,,,*15\n"}));
 }
 
 void TestDeviceComm::wifiSequences_data()
@@ -554,6 +574,143 @@ void TestDeviceComm::bareErrLoggedWithSentCommand()
         oLink.feed(pAnswer);
     QVERIFY(TestLog::text().contains("+err answers AT+PSK=2,***"));
     QVERIFY(!TestLog::text().contains("errsecret1"));
+}
+
+
+namespace {
+
+// What one run of steps left in the logs.
+struct SLogOutput {
+    QStringList lstDeviceTexts;   // the raw road's Serial Data texts
+    QStringList lstLineTexts;     // the line road's Serial Data texts
+    QString strDebugLog;          // the debug log lines the run added
+};
+
+// Steps, one per entry: "lines" / "raw" switch the routing as the window does, "events"
+// runs the queued mode switch, "query" and "psk" queue Wi-Fi commands, "bytes:<text>"
+// feeds the text one byte per chunk, anything else is fed as one chunk. In every text
+// {K} stands for the key, {K1} and {K2} for its two halves.
+SLogOutput runSteps(const QStringList& lstSteps, const QString& strKey)
+{
+    const int iHalf = strKey.size() / 2;
+    auto withKey = [&](QString strText) {
+        return strText.replace("{K}", strKey).replace("{K1}", strKey.left(iHalf)).replace("{K2}", strKey.mid(iHalf));
+    };
+    const int iLogStart = TestLog::text().size();
+    SLogOutput oOut;
+    {
+        CDeviceComm oDevice;
+        SLink oLink(false);
+        attach(oDevice, oLink);
+        QObject::connect(&oDevice, &CDeviceComm::signalRxLogMsg,
+                         [&](int, const QString& strText) { oOut.lstDeviceTexts << strText; });
+        QObject::connect(&oDevice.getSentenceHandle(), &CSensorSentenceHandle::signalRxLogMsg,
+                         [&](int, const QString& strText) { oOut.lstLineTexts << strText; });
+        for (const QString& strStep : lstSteps) {
+            if (strStep == "lines") {
+                oDevice.switchRawDataType(COMM::RAWDATA_TYPE_SENTENCE);
+            } else if (strStep == "raw") {
+                oDevice.switchRawDataType(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+            } else if (strStep == "events") {
+                QCoreApplication::processEvents();
+            } else if (strStep == "query") {
+                oDevice.sendWiFiBasicInfoQueryCmd();
+            } else if (strStep == "psk") {
+                oDevice.sendCmdRespPass(20000, "+ok", "AT+PSK", "");
+            } else if (strStep.startsWith("bytes:")) {
+                for (const char c : withKey(strStep.mid(6)).toLatin1())
+                    oLink.feed(QByteArray(1, c));
+            } else {
+                oLink.feed(withKey(strStep).toLatin1());
+            }
+        }
+    }
+    oOut.strDebugLog = TestLog::text().mid(iLogStart);
+    return oOut;
+}
+
+// No four characters of the key in a row.
+bool holdsPartOf(const QString& strText, const QString& strKey)
+{
+    for (int i = 0; i + 4 <= strKey.size(); ++i)
+        if (strText.contains(strKey.mid(i, 4)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TestDeviceComm::keyLogsDoNotDependOnTheKey_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("answer without its echo, raw")
+        << QStringList{"+ok\r\n", "events", "+ok=2,{K}\r\n"};
+    QTest::newRow("answer without its echo, lines") << QStringList{"$GPZDA,1\r\n+ok=2,{K}\r\n"};
+    QTest::newRow("answer while the PSK query is pending")
+        << QStringList{"+ok\r\n", "events", "psk", "+ok=2,{K}\r\n"};
+    QTest::newRow("another echo while the PSK query is pending")
+        << QStringList{"+ok\r\n", "events", "psk", ">AT+VER\r\n+ok=2,{K}\r\n"};
+    QTest::newRow("sentence, echo and answer in one raw chunk")
+        << QStringList{"raw", "$X\r\n>AT+PSK\r\n+ok=2,{K}\r\n"};
+    QTest::newRow("raw chunk ends inside the key, lines go on")
+        << QStringList{"raw", "$GPZDA,1\r\nAT+PSK=2,{K1}", "{K2}\r\n"};
+    QTest::newRow("command in lines, key after the switch")
+        << QStringList{"+ok\r\nAT+PSK=2,", "events", "{K}\r\n"};
+    QTest::newRow("echo in lines, answer after the switch")
+        << QStringList{"+ok\r\n>AT+PSK\r\n", "events", "+ok=2,{K}\r\n"};
+    QTest::newRow("relayed echo and answer, raw")
+        << QStringList{"raw", "[WIFI] >AT+PSK\r\n[WIFI] +ok=2,{K}\r\n"};
+    QTest::newRow("relayed echo and answer, lines")
+        << QStringList{"$GPZDA,1\r\n[WIFI] >AT+PSK\r\n[WIFI] +ok=2,{K}\r\n"};
+    QTest::newRow("key split over a switch to lines")
+        << QStringList{"raw", ">AT+PSK\r\n+ok=2,{K1}", "lines", "{K2}\r\n"};
+    QTest::newRow("the query's answers byte by byte")
+        << QStringList{"+ok\r\n", "events", "query",
+                       "bytes:>AT+WLANEN\r\n+ok=1\r\n>AT+OPMODE\r\n+ok=0\r\n>AT+APSSID\r\n+ok=NET\r\n"
+                       ">AT+SECMODE\r\n+ok=WPA2-PSK\r\n>AT+PSK\r\n+ok=2,{K}\r\n>AT+SYSIPSET\r\n+ok=1.2.3.4,255.0.0.0\r\n"};
+    QTest::newRow("the query's answers without echo, split at CR")
+        << QStringList{"+ok\r\n", "events", "query", "+ok=1\r", "\n+ok=0\r", "\n+ok=NET\r", "\n+ok=WPA2-PSK\r",
+                       "\n+ok=2,{K}\r", "\n+ok=1.2.3.4,255.0.0.0\r\n"};
+    QTest::newRow("answer after an echo answered on its own line")
+        << QStringList{"raw", ">AT+VER+ok=1\r\n+ok=2,{K}\r\n"};
+    QTest::newRow("the setup's command echoed back in pieces")
+        << QStringList{"+ok\r\n", "events", ">AT+PS", "K=2,{K1}", "{K2}\r\n+ok\r\n"};
+    // The fuzz corpus as traffic around a key answer, in 7-byte chunks: its sentences end
+    // raw mode, so the routing switches in the middle of the text.
+    for (const QFileInfo& oFile : QDir(FUZZ_CORPUS_DIR).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile oCorpus(oFile.filePath());
+        QVERIFY(oCorpus.open(QIODevice::ReadOnly));
+        const QByteArray oText = oCorpus.readAll();
+        const QString strText = QString::fromLatin1(oText.left(oText.size() / 2)) + ">AT+PSK\r\n+ok=2,{K}\r\n"
+            + QString::fromLatin1(oText.mid(oText.size() / 2)) + "AT+PSK=2,{K}\r\n";
+        QStringList lstSteps{"+ok\r\n", "events", "psk"};
+        for (int i = 0; i < strText.size(); i += 7)
+            lstSteps << strText.mid(i, 7);
+        // Keep the placeholders whole: re-join a chunk cut inside one.
+        for (int i = 0; i + 1 < lstSteps.size(); ++i)
+            while (lstSteps[i].count('{') > lstSteps[i].count('}') && i + 1 < lstSteps.size())
+                lstSteps[i] += lstSteps.takeAt(i + 1);
+        QTest::newRow(qPrintable("fuzz corpus " + oFile.fileName())) << lstSteps;
+    }
+}
+
+// The same steps with two different keys (of different lengths) must leave the same log
+// texts, debug lines and signals: nothing of the key, whole or in part, reaches them.
+void TestDeviceComm::keyLogsDoNotDependOnTheKey()
+{
+    QFETCH(QStringList, steps);
+    const QString strKeyA("qX7vKp2wGh");
+    const QString strKeyB("Jm4tRz8yLnWc5e");
+    const SLogOutput oA = runSteps(steps, strKeyA);
+    const SLogOutput oB = runSteps(steps, strKeyB);
+    for (const SLogOutput* p : {&oA, &oB}) {
+        const QString strAll = p->lstDeviceTexts.join('|') + p->lstLineTexts.join('|') + p->strDebugLog;
+        QVERIFY2(!holdsPartOf(strAll, strKeyA) && !holdsPartOf(strAll, strKeyB), qPrintable(strAll));
+    }
+    QCOMPARE(oA.lstDeviceTexts, oB.lstDeviceTexts);
+    QCOMPARE(oA.lstLineTexts, oB.lstLineTexts);
+    QCOMPARE(oA.strDebugLog, oB.strDebugLog);
+    QVERIFY(!oA.lstDeviceTexts.isEmpty() || !oA.lstLineTexts.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceComm)

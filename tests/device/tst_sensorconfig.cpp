@@ -47,6 +47,8 @@ private slots:
     void fullReport();
     void reportKeys_data();
     void reportKeys();
+    void reportLineEnds_data();
+    void reportLineEnds();
     void reportTextBounds();
     void reportEnd();
     void replies_data();
@@ -156,6 +158,46 @@ void TestSensorConfig::reportKeys()
     else if (field == "wifi")
         strActual = QString::number(oConfig.iWiFiModule);
     QCOMPARE(strActual, expected);
+}
+
+void TestSensorConfig::reportLineEnds_data()
+{
+    // A line cut at its CR (the LF came in the next chunk) or ending in LF alone reads as
+    // one that ends in CR LF.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* pLine;
+        const char* pField;
+        const char* pValue;
+    } aRows[] = {
+        {"Call Sign:(DK7QX)", "callSign", "DK7QX"},
+        {"S/N:(VS0004711)", "serial", "VS0004711"},
+        {"Firmware:V3.02.01 SIM", "firmware", "V3.02.01 SIM"},
+        {"[FwVersion]=3.2.1", "fwVersion", "3.2.1"},
+        {"Name:(MORNING TIDE)", "name", "MORNING TIDE"},
+        {"Call Sign:(A)B)", "callSign", "A)B"},
+    };
+    for (const auto& oRow : aRows)
+        for (const char* pEnd : {"\r\n", "\r", "\n"}) {
+            const QString strEnd = QString(pEnd).replace("\r", "CR").replace("\n", "LF");
+            QTest::newRow(qPrintable(QString("%1 %2").arg(oRow.pLine, strEnd)))
+                << QString(oRow.pLine) + pEnd << oRow.pField << oRow.pValue;
+        }
+}
+
+void TestSensorConfig::reportLineEnds()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    CSensorConfig oConfig;
+    oConfig.updateConfigData(line.toLatin1().constData());
+    const QMap<QString, QString> mFields{{"callSign", oConfig.cCallSign}, {"serial", oConfig.cSerialNumber},
+                                         {"firmware", oConfig.cFirmware}, {"fwVersion", oConfig.cFwVersion},
+                                         {"name", oConfig.cShipName}};
+    QCOMPARE(mFields.value(field), expected);
 }
 
 void TestSensorConfig::reportTextBounds()

@@ -438,6 +438,8 @@ void TestSentenceHandle::longAndShortLines()
     QFETCH(bool, reachesHook);
     SFixture f;
     f.oLink.feed(line);
+    // A CR at the end of a chunk waits for the next one: this one begins a line of its own.
+    f.oLink.feed("$");
     // Every line that reaches the hook sets the Wi-Fi mode flag ("$PZEK" excepted).
     const bool bFlagSet = f.oHandle.getWiFiMode() != WiFiScope::WIFI_SYS_MODE_UNKNOWN;
     QCOMPARE(bFlagSet, reachesHook && !line.startsWith("$PZEK"));

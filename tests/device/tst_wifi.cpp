@@ -4,6 +4,9 @@
 #include "device/KXWiFi.h"
 #include "device/WiFiConfig.h"
 #include "device/WiFiKeyMasker.h"
+#include "device/WiFiLogMasker.h"
+#include "TestLog.h"
+#include "comm/LineCutter.h"
 
 #include <QtTest>
 
@@ -85,6 +88,7 @@ class TestWiFi : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(TestLog::enableInTempDir()); }
     void answersInEveryChunking();
     void errForgetsEcho();
     void ackBeforeAnyEchoSetsNothing();
@@ -106,8 +110,12 @@ private slots:
     void maskStreamInEveryChunking_data();
     void maskStreamInEveryChunking();
     void maskStreamOverlongLine();
-    void findCommandOrder();
+    void findCommandWholeName_data();
+    void findCommandWholeName();
+    void staLinkEchoIsNotSta();
     void queryDataReady();
+    void sameLinesOnEveryRoad_data();
+    void sameLinesOnEveryRoad();
 };
 
 void TestWiFi::answersInEveryChunking()
@@ -250,7 +258,10 @@ void TestWiFi::overlongTailDropped()
     CWiFiConfig oConfig;
     const std::string strJunk(5000, 'x');
     const SFeedResult oRes = feed(oConfig, {strJunk, strJunk, ">AT+VER\r\n+ok=3\r\n"});
-    QVERIFY(oRes.strLog.size() < 2 * CWiFiConfig::kMaxTail + 100);
+    // The junk is shown up to where its tail overflowed, the rest of its line is hidden,
+    // and none of it (the echo at its end neither) is parsed.
+    QVERIFY(oRes.strLog.size() < strJunk.size() + 100);
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_VER]);
     // A NUL ends the chunk's text.
     std::string strNul(">AT+OPMODE\r\n+ok=2\r\n");
     strNul.push_back('\0');
@@ -422,15 +433,16 @@ void TestWiFi::maskStreamInEveryChunking()
     for (size_t u = 1; u < strText.size(); ++u)
         lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
     for (const std::vector<std::string>& lst : lstCuts) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : lst) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             // No shown part ever holds a piece of the key.
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      strPart.c_str());
             strOut += strPart;
         }
+        strOut += oStream.flush();
         QCOMPARE(QString::fromStdString(strOut), QString::fromStdString(strExpected));
     }
 }
@@ -438,12 +450,12 @@ void TestWiFi::maskStreamInEveryChunking()
 void TestWiFi::maskStreamOverlongLine()
 {
     // A line too long to be held back whole, with the key at its end, cut anywhere.
-    const std::string strText = std::string(CKeyMaskStream::kMaxHeld + 40, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
+    const std::string strText = std::string(CWiFiLogMasker::kMaxTail - 4, 'x') + "AT+PSK=2,secret\r\nnext\r\n";
     for (size_t u = 1; u < strText.size(); ++u) {
-        CKeyMaskStream oStream;
+        CWiFiLogMasker oStream;
         std::string strOut;
         for (const std::string& strChunk : {strText.substr(0, u), strText.substr(u)}) {
-            const std::string strPart = oStream.maskChunk(strChunk);
+            const std::string strPart = oStream.feed(strChunk);
             QVERIFY2(strPart.find("cret") == std::string::npos && strPart.find("secr") == std::string::npos,
                      qPrintable(QString("split at %1: %2").arg(u).arg(QString::fromStdString(strPart))));
             strOut += strPart;
@@ -453,16 +465,45 @@ void TestWiFi::maskStreamOverlongLine()
     }
 }
 
-void TestWiFi::findCommandOrder()
+void TestWiFi::findCommandWholeName_data()
 {
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSIPSET"), int(WIFI_AT_SYSIPSET));
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSIP"), int(WIFI_AT_SYSIP));
-    QCOMPARE(CKXWiFi::findCommand(">AT+WAPPLY"), int(WIFI_AT_WAPPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+APPLY"), int(WIFI_AT_APPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+SYSAPPLY"), int(WIFI_AT_SYSAPPLY));
-    QCOMPARE(CKXWiFi::findCommand(">AT+NOPE"), -1);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("command");
+    QTest::newRow("SYSIPSET") << ">AT+SYSIPSET" << int(WIFI_AT_SYSIPSET);
+    QTest::newRow("SYSIP") << ">AT+SYSIP" << int(WIFI_AT_SYSIP);
+    QTest::newRow("WAPPLY") << ">AT+WAPPLY" << int(WIFI_AT_WAPPLY);
+    QTest::newRow("APPLY") << ">AT+APPLY" << int(WIFI_AT_APPLY);
+    QTest::newRow("SYSAPPLY") << ">AT+SYSAPPLY" << int(WIFI_AT_SYSAPPLY);
+    QTest::newRow("STA") << ">AT+STA\r\n" << int(WIFI_AT_STA);
+    QTest::newRow("STALINK echo") << ">AT+STALINK\r\n" << int(WIFI_AT_STALINK);
+    QTest::newRow("STALINK with parameter") << "AT+STALINK=1" << int(WIFI_AT_STALINK);
+    QTest::newRow("echo and answer on one line") << ">AT+STALINK+ok=1" << int(WIFI_AT_STALINK);
+    QTest::newRow("relayed echo") << "[WIFI] >AT+PSK" << int(WIFI_AT_PSK);
+    QTest::newRow("key in the parameter") << "AT+PSK=2,AT+VER" << int(WIFI_AT_PSK);
+    QTest::newRow("longer unknown name") << ">AT+SYSIPX" << -1;
+    QTest::newRow("unknown") << ">AT+NOPE" << -1;
+    QTest::newRow("exit") << "[WIFI] >AT+EXIT" << -1;
+}
+
+void TestWiFi::findCommandWholeName()
+{
+    QFETCH(QString, text);
+    QFETCH(int, command);
+    QCOMPARE(CKXWiFi::findCommand(text.toStdString()), command);
     QCOMPARE(QString::fromStdString(WiFiATCmdTable.strRespOk), QString("+ok"));
     QCOMPARE(QString::fromStdString(WiFiATCmdTable.strRespErr), QString("+err"));
+}
+
+void TestWiFi::staLinkEchoIsNotSta()
+{
+    // The echo of AT+STALINK resynchronises on STALINK: the unanswered AT+STA before it is
+    // dropped, so a bare "+err" after the STALINK answer is logged with the next command.
+    CWiFiConfig oConfig;
+    for (const char* pCmd : {"AT+STA", "AT+STALINK", "AT+VER"})
+        oConfig.notePendingCommand(pCmd);
+    feed(oConfig, {">AT+STALINK\r\n+ok\r\n", "+err\r\n"});
+    QCOMPARE(TestLog::count("+err answers AT+VER"), 1);
+    QCOMPARE(TestLog::count("+err answers AT+STALINK"), 0);
 }
 
 void TestWiFi::queryDataReady()
@@ -474,6 +515,68 @@ void TestWiFi::queryDataReady()
     QVERIFY(!oConfig.isQueryDataReady());
     feed(oConfig, {">AT+VER\r\n+ok=x\r\n"});
     QVERIFY(oConfig.isQueryDataReady());
+}
+
+namespace {
+
+// The texts of the lines a text holds, cut by the one cutter.
+QStringList lineTexts(const std::vector<std::string>& lstChunks, bool bFinish)
+{
+    COMM::CLineCutter oCutter;
+    for (const std::string& s : lstChunks)
+        oCutter.append(s);
+    if (bFinish)
+        oCutter.finish();
+    QStringList lst;
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        lst << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+    return lst;
+}
+
+} // namespace
+
+void TestWiFi::sameLinesOnEveryRoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("mixed line ends") << "A\r\nB\nC\rD\r\n" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("empty lines") << "\r\nA\r\n\r\n\nB\n\n" << QStringList{"A", "B"};
+    QTest::newRow("CR before CR LF") << "A\r\r\nB\r\n" << QStringList{"A", "B"};
+    QTest::newRow("answers") << ">AT+VER\r\n+ok=1\r\n[WIFI] >AT+EXIT\r\n"
+                             << QStringList{">AT+VER", "+ok=1", "[WIFI] >AT+EXIT"};
+}
+
+// The same chunkings fed to every user of the cutter give the same lines: the cutter itself,
+// the masking state's lines for the parser and its log text, and the masker of whole texts.
+void TestWiFi::sameLinesOnEveryRoad()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const std::string strText = text.toStdString();
+    QCOMPARE(QString::fromStdString(CWiFiKeyMasker::maskText(strText)).split(QRegularExpression("[\r\n]+"),
+                                                                               Qt::SkipEmptyParts),
+             lines);
+    std::vector<std::vector<std::string>> lstCuts{{strText}};
+    std::vector<std::string> lstBytes;
+    for (char c : strText)
+        lstBytes.push_back(std::string(1, c));
+    lstCuts.push_back(lstBytes);
+    for (size_t u = 1; u < strText.size(); ++u)
+        lstCuts.push_back({strText.substr(0, u), strText.substr(u)});
+    for (const std::vector<std::string>& lstChunks : lstCuts) {
+        QCOMPARE(lineTexts(lstChunks, true), lines);
+        CWiFiLogMasker oMasker;
+        QStringList lstHanded;
+        std::string strLog;
+        for (const std::string& strChunk : lstChunks)
+            strLog += oMasker.feed(strChunk, CWiFiLogMasker::PskPendingFn(), [&](const std::string& strLine) {
+                lstHanded << QString::fromStdString(strLine.substr(0, strLine.find_first_of("\r\n")));
+            });
+        strLog += oMasker.flush();
+        QCOMPARE(lstHanded, lines);
+        QCOMPARE(lineTexts({strLog}, true), lines);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWiFi)

@@ -32,6 +32,22 @@ template <size_t N> void Copy(char (&cDst)[N], const char* pSrc)
     cDst[N - 1] = '\0';
 }
 
+// How the simulated port delivers its writes.
+enum EDelivery { kWhole, kBytewise, kSplitCrLf };
+
+void addDeliveryRows(const char* pName)
+{
+    QTest::newRow(qPrintable(QString("%1, whole writes").arg(pName))) << int(kWhole);
+    QTest::newRow(qPrintable(QString("%1, byte by byte").arg(pName))) << int(kBytewise);
+    QTest::newRow(qPrintable(QString("%1, split between CR and LF").arg(pName))) << int(kSplitCrLf);
+}
+
+void applyDelivery(Sim::SSimOptions& o, int iDelivery)
+{
+    o.bBytewise = iDelivery == kBytewise;
+    o.bSplitCrLf = iDelivery == kSplitCrLf;
+}
+
 QByteArray LogText()
 {
     QFile oLog("logger.log");
@@ -122,9 +138,17 @@ private slots:
         QCOMPARE(Lines(r.sim().receivedLines()), QStringList{"$PDBG,163,0,,,,,,*15\n"});
     }
 
+    void connectIdentifiesTheDevice_data()
+    {
+        QTest::addColumn<int>("delivery");
+        addDeliveryRows("detection");
+    }
     void connectIdentifiesTheDevice()
     {
-        CE2eRig& r = rig();
+        QFETCH(int, delivery);
+        Sim::SSimOptions o = Sim::QuietSimOptions();
+        applyDelivery(o, delivery);
+        CE2eRig& r = rig(o);
         QCOMPARE(r.handle().getDevDetectState(), COMM_KELV_DEV_IDLE);
         r.setDetectionTick(true);
         QElapsedTimer oTime;
@@ -188,13 +212,18 @@ private slots:
     void programDeviceChangesTheNextReport_data()
     {
         QTest::addColumn<bool>("mmsiProgrammed");
-        QTest::newRow("MMSI programmed") << true;
-        QTest::newRow("no MMSI yet") << false;
+        QTest::addColumn<int>("delivery");
+        QTest::newRow("MMSI programmed") << true << int(kWhole);
+        QTest::newRow("no MMSI yet") << false << int(kWhole);
+        QTest::newRow("MMSI programmed, byte by byte") << true << int(kBytewise);
+        QTest::newRow("MMSI programmed, split between CR and LF") << true << int(kSplitCrLf);
     }
     void programDeviceChangesTheNextReport()
     {
         QFETCH(bool, mmsiProgrammed);
+        QFETCH(int, delivery);
         Sim::SSimOptions o = Sim::QuietSimOptions();
+        applyDelivery(o, delivery);
         if (!mmsiProgrammed) o.oDevice.uMmsi = 0;
         CE2eRig& r = rig(o);
         QVERIFY(r.connectAndIdentify());
@@ -366,15 +395,20 @@ private slots:
     void wifiJobs_data()
     {
         QTest::addColumn<int>("knob");
-        QTest::newRow("one write per answer") << 0;
-        QTest::newRow("split query answers") << 1;
-        QTest::newRow("merged apply answers") << 2;
-        QTest::newRow("refused version query") << 3;
+        QTest::addColumn<int>("delivery");
+        QTest::newRow("one write per answer") << 0 << int(kWhole);
+        QTest::newRow("split query answers") << 1 << int(kWhole);
+        QTest::newRow("merged apply answers") << 2 << int(kWhole);
+        QTest::newRow("refused version query") << 3 << int(kWhole);
+        QTest::newRow("one write per answer, byte by byte") << 0 << int(kBytewise);
+        QTest::newRow("one write per answer, split between CR and LF") << 0 << int(kSplitCrLf);
     }
     void wifiJobs()
     {
         QFETCH(int, knob);
+        QFETCH(int, delivery);
         Sim::SSimOptions o = Sim::QuietSimOptions();
+        applyDelivery(o, delivery);
         o.bGnss = true; // ordinary traffic around the Wi-Fi mode
         o.oFaults.bSplitQueryAnswer = knob == 1;
         o.oFaults.bMergeApplyAnswer = knob == 2;

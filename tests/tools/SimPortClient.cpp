@@ -90,6 +90,29 @@ std::vector<std::string> CSimPortClient::cutLines(const std::string& strData)
     return vLines;
 }
 
+std::vector<SReadChunk> CSimPortClient::readBytes(size_t uBytes, int iMaxMs)
+{
+    std::vector<SReadChunk> vOut;
+    size_t uGot = 0;
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMaxMs);
+    while (iFd >= 0 && uGot < uBytes) {
+        const auto tNow = std::chrono::steady_clock::now();
+        if (tNow >= tEnd) break;
+        pollfd oPoll{iFd, POLLIN, 0};
+        const int iWait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(tEnd - tNow).count()) + 1;
+        if (::poll(&oPoll, 1, iWait) <= 0) continue;
+        char cBuf[4096];
+        const ssize_t iRead = ::read(iFd, cBuf, sizeof cBuf);
+        if (iRead > 0) {
+            vOut.push_back({std::chrono::steady_clock::now(), std::string(cBuf, static_cast<size_t>(iRead))});
+            uGot += static_cast<size_t>(iRead);
+        } else if (iRead == 0 || (oPoll.revents & (POLLHUP | POLLERR))) {
+            break;
+        }
+    }
+    return vOut;
+}
+
 std::vector<std::string> CSimPortClient::readLines(int iMs)
 {
     std::vector<std::string> vLines;

@@ -25,6 +25,8 @@ public:
     std::vector<SReadChunk> readChunks(int iMs);
     // Same, but done once iIdleMs pass without data after the first chunk.
     std::vector<SReadChunk> readChunksUntilIdle(int iMaxMs, int iIdleMs);
+    // Reads until uBytes arrived or iMaxMs passed, one entry per read.
+    std::vector<SReadChunk> readBytes(size_t uBytes, int iMaxMs);
     // Lines (with their CR LF) that arrive within iMs; a partial line waits for the next call.
     std::vector<std::string> readLines(int iMs);
     // Reads until a line containing strText arrived or iMs passed; all lines read so far.

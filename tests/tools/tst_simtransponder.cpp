@@ -769,6 +769,60 @@ private slots:
         QVERIFY2(v.size() <= 2, qPrintable(QString::number(v.size())));
     }
 
+    void slowReaderGetsTheWholeWrite()
+    {
+        // Far more than the pty takes at once: the rest must follow, in order.
+        startSim(QuietSimOptions());
+        std::string strBig;
+        for (int i = 0; i < 4000; ++i) strBig += WithChecksum("$PSIMY," + std::to_string(100000 + i) + "," + std::string(60, 'Y'));
+        poSim->sendRaw(strBig);
+        std::string strRead;
+        for (const SReadChunk& o : oPort.readBytes(strBig.size(), 15000)) strRead += o.strData;
+        QCOMPARE(strRead.size(), strBig.size());
+        QVERIFY(strRead == strBig);
+    }
+
+    void splitWrites_data()
+    {
+        QTest::addColumn<bool>("bytewise");
+        QTest::newRow("bytewise") << true;
+        QTest::newRow("split between CR and LF") << false;
+    }
+    void splitWrites()
+    {
+        QFETCH(bool, bytewise);
+        SSimOptions o = QuietSimOptions();
+        o.bBytewise = bytewise;
+        o.bSplitCrLf = !bytewise;
+        startSim(o);
+        std::string strText;
+        for (int i = 0; i < 10; ++i) strText += WithChecksum("$PSIMZ," + std::to_string(i));
+        poSim->sendRaw(strText);
+        const std::vector<SReadChunk> v = oPort.readBytes(strText.size(), 5000);
+        std::string strRead;
+        int iEndsInCr = 0;
+        for (const SReadChunk& c : v) {
+            strRead += c.strData;
+            if (!c.strData.empty() && c.strData.back() == '\r') ++iEndsInCr;
+        }
+        QVERIFY(strRead == strText);
+        // The pieces come a moment apart, so the reader sees more than one of them.
+        QVERIFY2(v.size() > 1, qPrintable(QString::number(v.size())));
+        if (!bytewise) QVERIFY(iEndsInCr > 0);
+    }
+
+    void splitOptionsOnTheCommandLine()
+    {
+        SSimOptions o;
+        std::string strMessage;
+        bool bHelp = false;
+        const char* aArgs[] = {"velta-sim", "--bytewise", "--split-crlf"};
+        QVERIFY(ParseSimArguments(3, const_cast<char**>(aArgs), &o, &strMessage, &bHelp));
+        QVERIFY(o.bBytewise && o.bSplitCrLf);
+        QVERIFY(SimHelpText().find("--bytewise") != std::string::npos);
+        QVERIFY(SimHelpText().find("--split-crlf") != std::string::npos);
+    }
+
     void hangUpIsSeenAsAReadErrorAndTheLinkMoves()
     {
         SSimOptions o = QuietSimOptions();

@@ -71,6 +71,8 @@ std::string SimHelpText()
         "  --no-gnss              no GNSS sentences\n"
         "  --no-targets           no other stations\n"
         "  --own-vdo-ms N         own VDO period in ms (0 = none, default 3000)\n"
+        "  --bytewise             every write split into single bytes\n"
+        "  --split-crlf           every write split between its CR and LF\n"
         "Faults:\n"
         "  --no-report-end        the report never ends\n"
         "  --slow-report MS       the report comes MS ms after the query\n"
@@ -103,6 +105,8 @@ bool ParseSimArguments(int argc, char** argv, SSimOptions* poOptions, std::strin
         {"--no-wifi", [&] { o.oDevice.iWiFiModule = 0; }},
         {"--no-gnss", [&] { o.bGnss = false; }},
         {"--no-targets", [&] { o.bAisTargets = false; }},
+        {"--bytewise", [&] { o.bBytewise = true; }},
+        {"--split-crlf", [&] { o.bSplitCrLf = true; }},
         {"--no-report-end", [&] { f.bNoReportEnd = true; }},
         {"--bad-checksum", [&] { f.bBadReplyChecksum = true; }},
         {"--no-checksum", [&] { f.bNoReplyChecksum = true; }},

@@ -75,6 +75,10 @@ struct SSimOptions {
     int iTargetPeriodMs = 3000;           // position reports of each target
     double dOwnLat = 54.3300, dOwnLon = 10.1500; // start of the own track
     double dOwnSog = 6.0, dOwnCog = 45.0;
+    // How the port delivers: every write split into single bytes, or split after each CR
+    // that a LF follows, the pieces a moment apart (a USB serial adapter's habits).
+    bool bBytewise = false;
+    bool bSplitCrLf = false;
     // Read by the stand-alone program only.
     bool bQuiet = false;                  // do not log received lines
     int iHangUpEverySec = 0;              // periodic hang-up with re-plug; 0 = never

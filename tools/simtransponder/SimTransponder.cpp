@@ -28,6 +28,13 @@ constexpr int kPollMs = 10;
 constexpr size_t kMaxLine = 4096;
 constexpr size_t kMaxReceivedBytes = 8u << 20; // the log of received lines; later lines are still answered
 constexpr int kLongLineChars = 198; // 200 with its CR LF
+// Text kept for a reader that reads slowly, bounded like the log of received lines; a
+// write that does not fit any more is dropped.
+constexpr size_t kMaxUnwrittenBytes = kMaxReceivedBytes;
+// The pause between the pieces of a split write: long enough for the reader to take each
+// piece by itself.
+constexpr auto kBytePause = std::chrono::microseconds(200);
+constexpr auto kCrLfPause = std::chrono::microseconds(3000);
 
 bool StartsWith(const std::string& strText, const char* pPrefix) { return strText.rfind(pPrefix, 0) == 0; }
 
@@ -163,6 +170,7 @@ void CSimTransponder::unplug()
     poPty->close();
     vPending.clear();
     strInput.clear();
+    strUnwritten.clear();
     bWiFiMode = false;
 }
 
@@ -185,6 +193,7 @@ bool CSimTransponder::hangUpAndReplug(std::string* pstrError)
     poNew->close(); // the old pair hangs up only now that the link points at the new one
     vPending.clear();
     strInput.clear();
+    strUnwritten.clear();
     bWiFiMode = false;
     return true;
 }
@@ -268,6 +277,7 @@ void CSimTransponder::run()
         }
         std::lock_guard<std::mutex> oLock(oMutex);
         if (poPty->masterFd() != iFd) continue; // re-plugged meanwhile
+        flushUnwritten();
         readInput();
         const Clock::time_point tNow = Clock::now();
         produceUnsolicited(tNow);
@@ -443,7 +453,10 @@ void CSimTransponder::discardUnreadOutput()
     if (!poPty->isOpen()) return;
     int iUnread = 0;
     if (::ioctl(poPty->slaveFd(), FIONREAD, &iUnread) != 0) iUnread = 0;
-    if (iUnread > 0 && static_cast<size_t>(iUnread) >= uWrittenSinceTick) tcflush(poPty->slaveFd(), TCIFLUSH);
+    if (iUnread > 0 && static_cast<size_t>(iUnread) >= uWrittenSinceTick) {
+        tcflush(poPty->slaveFd(), TCIFLUSH);
+        strUnwritten.clear();
+    }
     uWrittenSinceTick = 0;
 }
 
@@ -474,8 +487,40 @@ void CSimTransponder::writeNow(const std::string& strText)
 {
     if (!poPty->isOpen() || strText.empty()) return;
     if (oOptions.oFaults.bSilent) return;
-    const ssize_t iWritten = ::write(poPty->masterFd(), strText.data(), strText.size());
-    if (iWritten > 0) uWrittenSinceTick += static_cast<size_t>(iWritten);
+    if (strUnwritten.size() + strText.size() > kMaxUnwrittenBytes) return; // nobody reads: a real line loses it too
+    strUnwritten += strText;
+    flushUnwritten();
+}
+
+size_t CSimTransponder::nextPieceLength() const
+{
+    if (oOptions.bBytewise) return 1;
+    if (oOptions.bSplitCrLf) {
+        const size_t uCrLf = strUnwritten.find("\r\n");
+        if (uCrLf != std::string::npos) return uCrLf + 1; // up to and with the CR
+    }
+    return strUnwritten.size();
+}
+
+void CSimTransponder::flushUnwritten()
+{
+    // Only the transponder's own thread pauses between pieces; a caller of sendRaw writes
+    // the first one and leaves the rest to it.
+    const bool bOwnThread = std::this_thread::get_id() == oThread.get_id();
+    bool bFirst = true;
+    while (poPty->isOpen() && !strUnwritten.empty()) {
+        if (!bFirst) {
+            if (!bOwnThread) return;
+            std::this_thread::sleep_for(oOptions.bBytewise ? kBytePause : kCrLfPause);
+        }
+        bFirst = false;
+        const size_t uPiece = nextPieceLength();
+        const ssize_t iWritten = ::write(poPty->masterFd(), strUnwritten.data(), uPiece);
+        if (iWritten <= 0) return; // the port is full: the rest goes on the next turn
+        uWrittenSinceTick += static_cast<size_t>(iWritten);
+        strUnwritten.erase(0, static_cast<size_t>(iWritten));
+        if (static_cast<size_t>(iWritten) < uPiece) return;
+    }
 }
 
 } // namespace Sim

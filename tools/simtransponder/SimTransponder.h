@@ -59,7 +59,8 @@ public:
     bool hangUpAndReplug(std::string* pstrError = nullptr);
     bool isPlugged() const;
 
-    // Writes strChunk to the port now, in one write.
+    // Writes strChunk to the port now, in one write (or in the pieces the options ask for);
+    // what the port does not take yet follows on the next turns.
     void sendRaw(const std::string& strChunk);
 
     // Every line received, with its line ending, in order of arrival (the first 8 MiB).
@@ -96,6 +97,8 @@ private:
     void schedule(int iDelayMs, const std::string& strText, EWriteKind eKind);
     void dropPending(EWriteKind eKind);
     void writeNow(const std::string& strText);
+    void flushUnwritten();
+    size_t nextPieceLength() const;
     void discardUnreadOutput();
     bool streamingAllowed() const;
     std::string currentGga() const;
@@ -122,6 +125,7 @@ private:
     int iTargetTick = 0;
     int iChannelToggle = 0;
     size_t uWrittenSinceTick = 0;
+    std::string strUnwritten;   // written text the port has not taken yet, oldest first
     int iReports = 0;
     int iWiFiEnters = 0;
 };
