@@ -108,3 +108,12 @@ for name in $(awk '{ print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
         if (name ~ /_per_s$/) printf "%.2f", n / o; else printf "%.2f", o / n }')
     printf '%-40s %14s %14s %8s\n' "$name" "$old" "$new" "$ratio"
 done
+
+# The device road against the parser on the same lines, within each build.
+road_old=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/old")
+road_new=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/new")
+parser_old=$(median BM_ParserSinglePartAis_per_s "$RESULTS/old")
+parser_new=$(median BM_ParserSinglePartAis_per_s "$RESULTS/new")
+awk -v ro="$road_old" -v rn="$road_new" -v po="$parser_old" -v pn="$parser_new" 'BEGIN {
+    if (ro == "-" || rn == "-" || po == "-" || pn == "-") exit
+    printf "%-40s %14.2f %14.2f\n", "device road cost / parser cost", po / ro, pn / rn }'

@@ -1,5 +1,5 @@
-// Eight characters of a line at a time: finding a character in a 64-bit word. Internal to
-// the library.
+// Eight characters of a line at a time: finding a character in a 64-bit word. Used by the
+// library's line roads and by the device's check of every received line.
 #pragma once
 
 #include <cstdint>
