@@ -14,9 +14,15 @@ char* StrTokenPtr = nullptr;
 
 namespace {
 
+// The comma count of the line being parsed, noted while it was padded: the parsers count
+// the commas of that line before they read its first field.
+const char* gCountedLine = nullptr;
+int gCountedCommas = 0;
+
 void resetTokenizer()
 {
     StrTokenPtr = nullptr;
+    gCountedLine = nullptr;
 }
 const bool kResetRegistered = I62_RegisterReset(&resetTokenizer);
 
@@ -95,9 +101,11 @@ int countCommas(const char* line)
 
 unsigned char I62_Parse_CheckSum(char* line)
 {
-    if (!line)
-        return 1;
-    const size_t length = strlen(line);
+    return line ? I62_Parse_CheckSumOfLength(line, strlen(line)) : 1;
+}
+
+unsigned char I62_Parse_CheckSumOfLength(char* line, size_t length)
+{
     const unsigned char result = checkSum(line, length);
     if (result == 9)
         memcpy(line + length - 2, "*FF\r\n", 6);
@@ -125,6 +133,8 @@ bool I62_Compose_CheckSum(char* text)
 
 char* StrToken(char* text, const char* delimiter)
 {
+    // The line's fields are being read: its noted count no longer holds once a comma is cut.
+    gCountedLine = nullptr;
     char* start = text ? text : StrTokenPtr;
     if (!start || !delimiter)
         return nullptr;
@@ -147,14 +157,16 @@ char* StrToken(char* text, const char* delimiter)
 
 int I62_CountFieldDelimiter(const char* line)
 {
-    return line ? countCommas(line) : 0;
+    if (!line)
+        return 0;
+    return line == gCountedLine ? gCountedCommas : countCommas(line);
 }
 
 bool I62_CalFieldDelimiter(const char* line, int count)
 {
     if (!line)
         return false;
-    const int commas = countCommas(line);
+    const int commas = I62_CountFieldDelimiter(line);
     return commas > 0 && commas == count;
 }
 
@@ -162,10 +174,16 @@ bool I62_PreParseInto(const char* line, char* padded)
 {
     if (!line || !padded)
         return false;
+    int commas = 0;
+    return I62_PreParseCounting(line, strlen(line), padded, &commas);
+}
+
+bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* commas)
+{
     // The text up to and including each comma directly followed by another comma or by '*'
     // is copied as it stands, and a blank after it; the places are found eight characters at
-    // a time.
-    const size_t length = strlen(line);
+    // a time, and the commas counted on the way.
+    int counted = 0;
     size_t out = 0;
     size_t from = 0;
     auto copyUpTo = [&](size_t upTo) {
@@ -189,19 +207,31 @@ bool I62_PreParseInto(const char* line, char* padded)
         uint64_t after;
         memcpy(&here, line + i, 8);
         memcpy(&after, line + i + 1, 8);
-        uint64_t found = I62Scan::bytesEqualTo(here, ',')
-                         & (I62Scan::bytesEqualTo(after, ',') | I62Scan::bytesEqualTo(after, '*'));
+        const uint64_t hereCommas = I62Scan::bytesEqualTo(here, ',');
+        counted += __builtin_popcountll(hereCommas);
+        uint64_t found = hereCommas & (I62Scan::bytesEqualTo(after, ',') | I62Scan::bytesEqualTo(after, '*'));
         for (; found; found &= found - 1)
             if (!padAfter(i + static_cast<size_t>(I62Scan::firstByte(found))))
                 return false;
     }
-    for (; i < length; ++i)
-        if (line[i] == ',' && (line[i + 1] == ',' || line[i + 1] == '*') && !padAfter(i))
+    for (; i < length; ++i) {
+        if (line[i] != ',')
+            continue;
+        ++counted;
+        if ((line[i + 1] == ',' || line[i + 1] == '*') && !padAfter(i))
             return false;
+    }
     if (!copyUpTo(length))
         return false;
     padded[out] = 0;
+    *commas = counted;
     return true;
+}
+
+void I62_NoteFieldDelimiters(const char* line, int commas)
+{
+    gCountedLine = line;
+    gCountedCommas = commas;
 }
 
 bool I62_PreParse(char* line)

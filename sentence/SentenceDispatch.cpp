@@ -156,22 +156,27 @@ int decompose(char* line, I61162_Data_Structure* sentence, bool* checksumAppende
     // Refused before anything is appended or padded, so no edit runs past the caller's buffer.
     if (length > I62_MAX_LINE)
         return I62_PARSE_FORMAT_ERROR;
-    const unsigned char checksum = I62_Parse_CheckSum(line);
+    const unsigned char checksum = I62_Parse_CheckSumOfLength(line, length);
     if (checksum == 1)
         return I62_PARSE_CHECKSUM_ERROR;
     *checksumAppended = checksum == 9;
+    // "*FF" went in before the final CR LF.
+    const size_t checkedLength = *checksumAppended ? length + 3 : length;
 
     // Padding may lengthen the line; it is done on the library's own copy.
     char work[I62_LINE_BUFFER];
-    if (!I62_PreParseInto(line, work))
+    int commas = 0;
+    if (!I62_PreParseCounting(line, checkedLength, work, &commas))
         return I62_PARSE_FORMAT_ERROR;
     char* parseLine = readAddressField(work, sentence);
     if (!parseLine)
         return I62_PARSE_FORMAT_ERROR;
     const ParseFunction parse = parserOf(sentence->formatter);
+    I62_NoteFieldDelimiters(work, commas);
     const bool parsed = parse && parse(parseLine, sentence);
-    // The tokenizer's cursor points into the work copy, which ends here.
+    // The tokenizer's cursor and the noted count point into the work copy, which ends here.
     StrTokenPtr = nullptr;
+    I62_NoteFieldDelimiters(nullptr, 0);
     return parsed ? I62_PARSE_OK : I62_PARSE_FORMAT_ERROR;
 }
 
