@@ -56,6 +56,8 @@ public:
     // How long end() waits for the worker to release its links.
     static constexpr int SHUTDOWN_WAIT_LIMIT_MS = 10000;
     static constexpr const char* COMM_INI = "comm.ini";
+    // Most groups read from "comm.ini" ([ConnectHead] Total is capped to it).
+    static constexpr int MAX_COMM_GROUPS = 64;
     static constexpr const char* THREAD_NAME = "CommSpaces Thread";
 
     explicit CCommSpaces(bool bBuildLog, QObject* parent = nullptr);

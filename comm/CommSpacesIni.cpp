@@ -18,8 +18,16 @@ QString key(const QString& strGroup, const char* pName) { return strGroup + QLat
 void CCommSpaces::readCommConnect()
 {
     QSettings oSettings(strEnvPath + COMM_INI, QSettings::IniFormat);
-    const int iTotal = oSettings.value("/ConnectHead/Total", 0).toInt();
-    for (int iGroup = 1; iGroup <= iTotal; ++iGroup) {
+    int iTotal = oSettings.value("/ConnectHead/Total", 0).toInt();
+    if (iTotal > MAX_COMM_GROUPS) {
+        // Every missing group is looked up and logged: a huge count would stall the worker.
+        if (sysLog()->getEnable())
+            sysLog()->warning("readCommConnect", 0, "Total=%d in %s: only the first %d groups are read", iTotal,
+                              COMM_INI, MAX_COMM_GROUPS);
+        iTotal = MAX_COMM_GROUPS;
+    }
+    // A shutdown that begins meanwhile stops the reading: end() waits for the worker.
+    for (int iGroup = 1; iGroup <= iTotal && !bEnd.load(); ++iGroup) {
         const QString strGroup = QString("/Connect%1/").arg(iGroup);
         const COMM::SCommConntProfile oProfile = readCommIni(&oSettings, strGroup);
         if (!checkCommIni(oProfile, strGroup))

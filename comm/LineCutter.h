@@ -16,7 +16,10 @@
 //   (then it ends in the lone CR). A device that delivers a few bytes at a time thus never
 //   splits a CR LF into a CR line and a stray LF. A lone CR with nothing after it still ends
 //   its line once the caller says the stream went quiet: flushHeldCr(), or
-//   flushHeldCrIfQuiet() against the caller's own clock (the cutter has no timer).
+//   flushHeldCrIfQuiet() against the caller's own clock (the cutter has no timer). A link's
+//   transmit tick does this for its sentence road; on a message road (raw chunks cut above
+//   the link) it marks the quiet time with an empty entry in the message queue, announced
+//   like a chunk, and the cutter's owner calls flushHeldCr() when it takes that entry.
 // - The text of an unfinished line is bounded by maxLine(): when it grows past that, it is
 //   dropped with one warning in the debug log, and the rest of that line, up to its
 //   terminator, is dropped too. A terminated line longer than maxLine() is dropped the same

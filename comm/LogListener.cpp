@@ -150,6 +150,7 @@ bool CLogListener::openFile(std::string strPath)
         QMutexLocker oLock(&oSettingMutex);
         oCurrent.strFilePath = strPath;
     }
+    bTypeRefusedLogged = false;
     pFile = fopen(strPath.c_str(), eLogMode == LOG_MODE_REPLAY ? "rb" : "wb");
     return pFile != nullptr;
 }
@@ -284,12 +285,29 @@ bool CLogListener::sentenceReplay()
         if (uLen == 0)
             continue;
         QByteArray oChunk(cBuffer, static_cast<int>(uLen));
-        // A last line without a newline is a whole line too.
-        if (feof(pFile) && cBuffer[uLen - 1] != '\n' && cBuffer[uLen - 1] != '\r')
+        // A last line without a newline is a whole line too, whatever its length: a read
+        // that filled the buffer up to the end of the file has not seen the end yet.
+        if (atEndOfFile() && cBuffer[uLen - 1] != '\n' && cBuffer[uLen - 1] != '\r')
             oChunk.append("\r\n");
         rxPackageProc(oChunk, false);
     }
     return false;
+}
+
+bool CLogListener::atEndOfFile()
+{
+    if (feof(pFile))
+        return true;
+    const int iNext = fgetc(pFile);
+    if (iNext == EOF)
+        return true;
+    ungetc(iNext, pFile);
+    return false;
+}
+
+bool CLogListener::isReplayableType(int iRawType)
+{
+    return iRawType == RAWDATA_TYPE_SENTENCE || iRawType == RAWDATA_TYPE_MESSAGE;
 }
 
 bool CLogListener::bindataReplay()
@@ -326,6 +344,14 @@ bool CLogListener::bindataReplay()
             rewind(pFile);
             iTimeBase = 0;
         }
+        if (!isReplayableType(iRawType)) {
+            // Any other routing would feed a queue that nobody drains: the record is skipped.
+            if (!bTypeRefusedLogged && sysLog()->getEnable())
+                sysLog()->warning("bindataReplay", 0, "record of type %d skipped (only sentences and messages)",
+                                  iRawType);
+            bTypeRefusedLogged = true;
+            continue;
+        }
         int iOut = static_cast<int>(uRead);
         if (iRawType == RAWDATA_TYPE_SENTENCE) {
             pPayload[iOut++] = '\r';
@@ -335,7 +361,8 @@ bool CLogListener::bindataReplay()
         setRawDataType(static_cast<RAWDATA_TYPE>(iRawType));
         if (uRead > 0)
             rxPackageProc(QByteArray(pPayload, iOut), false);
-        if (iRawType == RAWDATA_TYPE_BINARY && !bDue)
+        // A timed message record that is not due yet ends the step: the file plays in time.
+        if (iRawType == RAWDATA_TYPE_MESSAGE && !bDue)
             return false;
     }
     return false;

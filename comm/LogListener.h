@@ -91,6 +91,11 @@ protected:
     // One step each; true when the end of the data was reached.
     bool sentenceReplay();
     bool bindataReplay();
+    // The open file has nothing more to read (looks one byte ahead).
+    bool atEndOfFile();
+    // Record types the replay delivers: sentences and messages. The others would feed
+    // queues that nothing drains.
+    static bool isReplayableType(int iRawType);
 
     QMutex oSettingMutex;
     QTimer oReplayTimer;
@@ -104,6 +109,7 @@ protected:
     SReplaySetting oCurrent;
     SReplaySetting oPending;
     bool bPending = false;
+    bool bTypeRefusedLogged = false;   // once per opened file
 };
 
 } // namespace COMM

@@ -172,8 +172,23 @@ void CNetworkTcp::onServerClientGone()
     if (!poSocket || !vecClients.contains(poSocket))
         return;
     vecClients.removeAll(poSocket);
+    mapClientCutters.erase(poSocket);
     serverBindClientSetup(poSocket, false);
     poSocket->deleteLater();
+}
+
+bool CNetworkTcp::cutsPerClient() const
+{
+    return eRole == SOCKET_ROLE_SERVER && getRawDataType() == RAWDATA_TYPE_SENTENCE;
+}
+
+std::vector<std::string> CNetworkTcp::takeLines(CLineCutter& oCutter)
+{
+    std::vector<std::string> vecLines;
+    std::string strLine;
+    while (oCutter.nextLine(&strLine))
+        vecLines.push_back(std::move(strLine));
+    return vecLines;
 }
 
 void CNetworkTcp::readAllFrom(QTcpSocket* poSocket)
@@ -182,8 +197,27 @@ void CNetworkTcp::readAllFrom(QTcpSocket* poSocket)
         const QByteArray oData = poSocket->read(READ_CHUNK);
         if (oData.isEmpty())
             break;
-        rxPackageProc(oData, false);
+        if (!cutsPerClient() || !vecClients.contains(poSocket)) {
+            rxPackageProc(oData, false);
+            continue;
+        }
+        auto it = mapClientCutters.find(poSocket);
+        if (it == mapClientCutters.end())
+            it = mapClientCutters.emplace(poSocket, CLineCutter(CRawDataHandle::LINE_BUF_LIMIT, "onServerDataRx")).first;
+        // The text up to a NUL, as the shared line buffer takes it.
+        it->second.append(oData.constData(), qstrnlen(oData.constData(), static_cast<uint>(oData.size())), clockMs());
+        rxCutLinesProc(oData, takeLines(it->second));
     }
+}
+
+void CNetworkTcp::releaseQuietCr()
+{
+    const long long llNow = clockMs();
+    for (auto& oEntry : mapClientCutters) {
+        if (oEntry.second.flushHeldCrIfQuiet(llNow))
+            rxCutLinesProc(QByteArray(), takeLines(oEntry.second));
+    }
+    CNetworkService::releaseQuietCr();
 }
 
 void CNetworkTcp::onServerDataRx() { readAllFrom(qobject_cast<QTcpSocket*>(sender())); }
@@ -203,6 +237,7 @@ void CNetworkTcp::freeServerBindClients()
         delete poSocket;
     }
     vecClients.clear();
+    mapClientCutters.clear();
 }
 
 } // namespace COMM

@@ -2,12 +2,16 @@
 
 // TCP transport: a server that accepts clients, or a client socket. Lives on the worker
 // thread. Inbound peers are bounded: at most MAX_CLIENTS at once, and each read takes at
-// most READ_CHUNK bytes (the sockets' read buffers are capped likewise).
+// most READ_CHUNK bytes (the sockets' read buffers are capped likewise). A server that
+// receives sentences cuts each client's stream into lines on its own, so partial lines of
+// two clients never merge and one client's over-long text never costs another its line.
 
+#include "comm/LineCutter.h"
 #include "comm/NetworkService.h"
 
 #include <QList>
 
+#include <map>
 #include <string>
 
 class QTcpServer;
@@ -63,9 +67,18 @@ public slots:
     void onClientDataRx();
     void onClientDataTx(qint64 llBytes);
 
+protected:
+    void releaseQuietCr() override;
+
 private:
     void readAllFrom(QTcpSocket* poSocket);
     void freeServerBindClients();
+    // The server's clients are cut one by one (sentence routing only).
+    bool cutsPerClient() const;
+    static std::vector<std::string> takeLines(CLineCutter& oCutter);
+
+    // One cutter per connected server client, made at its first data.
+    std::map<QTcpSocket*, CLineCutter> mapClientCutters;
 
     QTcpServer* poServer = nullptr;
     QList<QTcpSocket*> vecClients;

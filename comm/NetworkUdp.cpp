@@ -81,12 +81,15 @@ bool CNetworkUdp::writeDataSender(const char* pData, int iLen, std::string strIp
     return poSendSocket->writeDatagram(pData, iLen, oAddress, static_cast<quint16>(iPort)) == iLen;
 }
 
-// Only the last datagram of a burst raises the receive signal. The loop is bounded so that
-// a flood cannot hold the worker; what is left raises readyRead again.
+// A burst raises the receive signal once, after its last datagram, when anything was
+// queued (an empty datagram at its end queues nothing but must not swallow the signal).
+// The loop is bounded so that a flood cannot hold the worker; what is left raises
+// readyRead again.
 void CNetworkUdp::onDataReceiver()
 {
     if (!poRecvSocket)
         return;
+    bool bQueued = false;
     for (int i = 0; i < MAX_DATAGRAMS_PER_READ && poRecvSocket->hasPendingDatagrams(); ++i) {
         const qint64 llSize = poRecvSocket->pendingDatagramSize();
         QByteArray oData(static_cast<int>(llSize > 0 ? llSize : 0), '\0');
@@ -94,9 +97,11 @@ void CNetworkUdp::onDataReceiver()
         if (llRead < 0)
             break;
         oData.truncate(static_cast<int>(llRead));
-        const bool bMore = poRecvSocket->hasPendingDatagrams() && i + 1 < MAX_DATAGRAMS_PER_READ;
-        rxPackageProc(oData, bMore);
+        bQueued = bQueued || !oData.isEmpty();
+        rxPackageProc(oData, true);
     }
+    if (bQueued)
+        announceRx();
 }
 
 } // namespace COMM

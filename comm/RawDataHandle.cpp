@@ -125,12 +125,6 @@ void CRawDataHandle::retrieveSentence()
     queueCutLinesLocked();
 }
 
-bool CRawDataHandle::holdsCr()
-{
-    QMutexLocker oLock(&oMutex);
-    return oLineCutter.holdsCr();
-}
-
 bool CRawDataHandle::releaseHeldCr(long long llNowMs)
 {
     QMutexLocker oLock(&oMutex);

@@ -37,8 +37,6 @@ public:
     void appendStrToBuf(const char* pText, long long llNowMs = 0);
     // Queues the lines the buffer holds; the cutting rules are CLineCutter's.
     void retrieveSentence();
-    // The buffer ends in a CR that waits for a possible LF.
-    bool holdsCr();
     // Once the link has been quiet for CLineCutter::kCrQuietMs since the text that ended in
     // a held CR, that CR ends its line and the line is queued. True when a line was queued.
     bool releaseHeldCr(long long llNowMs);

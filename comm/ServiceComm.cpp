@@ -128,14 +128,28 @@ void CServiceComm::onTxDataTimer()
 // A sentence line that ended in a CR at the end of a chunk is held for a possible LF; once
 // the link has been quiet for a moment the CR ends it, and the line is announced like a
 // received one.
+//
+// A message road cuts its lines above this layer: there the quiet time is marked by an empty
+// entry in the message queue, announced like a chunk, after a chunk that ended in CR. A
+// receiver that holds such a CR ends its line when it takes the empty entry.
 void CServiceComm::releaseQuietCr()
 {
-    if (eRawDataType.load() != RAWDATA_TYPE_SENTENCE)
-        return;
     QMutexLocker oLock(&oMutex);
-    // Read again under the lock: a receiver may have switched the routing meanwhile.
-    if (eRawDataType.load() == RAWDATA_TYPE_SENTENCE && poRawDataHandle->releaseHeldCr(clockMs()))
-        emit signalRxSentence(this, static_cast<char>(eCommType));
+    const RAWDATA_TYPE eType = eRawDataType.load();
+    const long long llNow = clockMs();
+    if (eType == RAWDATA_TYPE_SENTENCE) {
+        bRxEndsInCr = false;
+        if (poRawDataHandle->releaseHeldCr(llNow))
+            emit signalRxSentence(this, static_cast<char>(eCommType));
+        return;
+    }
+    if (!bRxEndsInCr || llNow - llRxCrClock < CLineCutter::kCrQuietMs)
+        return;
+    bRxEndsInCr = false;
+    if (eType == RAWDATA_TYPE_NET_MESSAGE || eType == RAWDATA_TYPE_MESSAGE || eType == RAWDATA_TYPE_WIFI_MESSAGE) {
+        poRawDataHandle->appendMsgToQ(QByteArray());
+        emit signalRxMessage(this, static_cast<char>(eCommType));
+    }
 }
 
 void CServiceComm::sendPackage(const STxPackage& oPkg, bool bDump)
@@ -192,6 +206,8 @@ void CServiceComm::rxPackageProc(QByteArray oData, bool bNoSignal)
     updateRxTime();
     if (oData.isEmpty())
         return;
+    bRxEndsInCr = oData.endsWith('\r');
+    llRxCrClock = clockMs();
     if (oRespWait.iTimeout > 0)
         matchAwaitedKeyword(oData);
     // One reading of the routing per chunk: a receiver may switch it while we emit.
@@ -199,6 +215,33 @@ void CServiceComm::rxPackageProc(QByteArray oData, bool bNoSignal)
     routeRxData(oData, eType);
     if (!bNoSignal)
         rawDataDistribution(eType);
+}
+
+void CServiceComm::rxCutLinesProc(const QByteArray& oRaw, std::vector<std::string> vecLines)
+{
+    const RAWDATA_TYPE eType = eRawDataType.load();
+    if (eType != RAWDATA_TYPE_SENTENCE) {
+        rxPackageProc(oRaw, false);
+        return;
+    }
+    QMutexLocker oLock(&oMutex);
+    updateRxTime();
+    if (oRaw.isEmpty() && vecLines.empty())
+        return;
+    if (!oRaw.isEmpty()) {
+        if (oRespWait.iTimeout > 0)
+            matchAwaitedKeyword(oRaw);
+        poRawDataHandle->appendLogMsgToQ(oRaw);
+    }
+    for (std::string& strLine : vecLines)
+        poRawDataHandle->appendSentToQ(std::move(strLine));
+    rawDataDistribution(eType);
+}
+
+void CServiceComm::announceRx()
+{
+    QMutexLocker oLock(&oMutex);
+    rawDataDistribution(eRawDataType.load());
 }
 
 // The keyword may arrive split over chunks (a device that writes a few bytes at a time):

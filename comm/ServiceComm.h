@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QTimer;
 
@@ -90,6 +91,14 @@ public:
     // The receive entry: every transport calls it with each chunk it has read. bNoSignal
     // queues without announcing (more data is pending).
     void rxPackageProc(QByteArray oData, bool bNoSignal);
+    // The receive entry of a transport that cuts lines itself, one stream per peer, so that
+    // peers never share a line: the raw chunk goes to the log queue, the lines it completed
+    // (with the CLineCutter rules) straight to the sentence queue, and the link announces
+    // them. With another routing than sentences the chunk goes the rxPackageProc way.
+    void rxCutLinesProc(const QByteArray& oRaw, std::vector<std::string> vecLines);
+    // Raises the receive signal of the routing for what earlier chunks queued unannounced
+    // (rxPackageProc with bNoSignal).
+    void announceRx();
 
     // The routing is switched from both threads, also from inside the receive signal.
     void setRawDataType(RAWDATA_TYPE eType) { eRawDataType.store(eType); }
@@ -159,7 +168,8 @@ protected:
     void routeRxData(const QByteArray& oData, RAWDATA_TYPE eType);
     void rawDataDistribution(RAWDATA_TYPE eType);
     // Ends a held CR line of the sentence road once the link has been quiet (transmit tick).
-    void releaseQuietCr();
+    // A transport with cutters of its own releases theirs too.
+    virtual void releaseQuietCr();
     // Returns true when the front package is due (its interval since llStamp has passed).
     bool frontPackageDue(const STxPackage& oPkg);
 
@@ -178,6 +188,10 @@ protected:
     // The end of the text received since the awaited reply's send, shorter than its keyword
     // (under oMutex): a keyword split over chunks still matches.
     QByteArray oRespCarry;
+    // The last chunk ended in CR, at llRxCrClock (under oMutex): the quiet time after it
+    // ends the CR's line on the message road (releaseQuietCr).
+    bool bRxEndsInCr = false;
+    long long llRxCrClock = 0;
     SDebugConfig oDebugConfig;
     QTimer* poTxTimer = nullptr;
     std::deque<STxPackage> qTxPackages;

@@ -89,7 +89,7 @@ void CWiFiConfig::lineProc(const std::string& strLine, SChunkResult& oResult, bo
 CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
 {
     SChunkResult oResult;
-    if (!pData || iLen <= 0)
+    if (!pData || iLen < 0)
         return oResult;
     QMutexLocker oLock(&mutex);
 
@@ -115,7 +115,9 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
         if (!oResult.bLeaveRaw && bChunkExitEcho && bExitOkSeen)
             oResult.bLeaveRaw = true;
     };
-    oResult.strLogText = logMasker.feed(strChunk, fnPskPending, fnLine);
+    // An empty message is the link's mark that it went quiet after a CR.
+    oResult.strLogText = strChunk.empty() ? logMasker.endHeldCr(fnPskPending, fnLine)
+                                          : logMasker.feed(strChunk, fnPskPending, fnLine);
     if (oResult.bLeaveRaw) {
         qPending.clear();
         // The unterminated rest goes on in the line buffer; the masker keeps it for the log.
@@ -129,7 +131,9 @@ CWiFiConfig::SChunkResult CWiFiConfig::rxChunk(const char* pData, int iLen)
 std::string CWiFiConfig::lineChunkLogText(const std::string& strChunk)
 {
     QMutexLocker oLock(&mutex);
-    return logMasker.feed(strChunk, [this] { return isPskPendingLocked(); });
+    auto fnPskPending = [this] { return isPskPendingLocked(); };
+    // Nothing new: the line road's quiet time after a CR (or a drain with nothing left).
+    return strChunk.empty() ? logMasker.endHeldCr(fnPskPending) : logMasker.feed(strChunk, fnPskPending);
 }
 
 void CWiFiConfig::notePendingCommand(const std::string& strCmd)

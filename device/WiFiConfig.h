@@ -26,11 +26,14 @@ public:
     CWiFiConfig();
 
     // Worker thread: one raw chunk of the link while it delivers messages: its log text,
-    // and its answers parsed.
+    // and its answers parsed. An empty chunk (the link's quiet mark after a chunk that
+    // ended in CR) ends the line held at that CR.
     SChunkResult rxChunk(const char* pData, int iLen);
     // Worker thread: one chunk the link delivered as lines: only its log text (the line
     // road parses it). Every chunk of the link passes here or through rxChunk, in order,
-    // so the key masking state sees every byte whatever the routing.
+    // so the key masking state sees every byte whatever the routing. An empty chunk (the
+    // line road announced lines without new text: its quiet time after a CR) ends the line
+    // held at that CR.
     std::string lineChunkLogText(const std::string& strChunk);
     // The routing was switched: the answer parser starts afresh (a line whose start came
     // on the other road is not parsed); the masking state goes on.

@@ -93,6 +93,13 @@ std::string CWiFiLogMasker::feed(const std::string& strChunk, const PskPendingFn
     return strOut;
 }
 
+std::string CWiFiLogMasker::endHeldCr(const PskPendingFn& fnPskPending, const LineFn& fnLine)
+{
+    if (!oCutter.flushHeldCr())
+        return std::string();
+    return takeLines(fnPskPending, fnLine);
+}
+
 std::string CWiFiLogMasker::flush(const PskPendingFn& fnPskPending)
 {
     oCutter.finish();

@@ -13,7 +13,8 @@
 // On purpose, for the parser of the raw road only (fnLine): a line whose CR ended the chunk
 // is handed on at once, without waiting for the next chunk (the raw road has no quiet
 // timer, and the module's last answer must not wait for a chunk that never comes); when
-// its LF then arrives, the completed line is not handed on a second time.
+// its LF then arrives, the completed line is not handed on a second time. Its log text
+// waits for the LF or for the link's quiet mark (endHeldCr) when it may hold a key.
 //
 // Masking, line by line (CWiFiKeyMasker::maskLine): every "AT+PSK=" value from its first
 // comma on; a "+ok=" value unless it is proven to answer another query: the echo on its
@@ -47,6 +48,9 @@ public:
     // One received chunk (its text up to the first NUL): the log text it gives now.
     std::string feed(const std::string& strChunk, const PskPendingFn& fnPskPending = PskPendingFn(),
                      const LineFn& fnLine = LineFn());
+    // The link went quiet after a chunk that ended in CR: that CR ends its line now (the
+    // line's log text, and fnLine unless it was handed on already).
+    std::string endHeldCr(const PskPendingFn& fnPskPending = PskPendingFn(), const LineFn& fnLine = LineFn());
     // The unfinished line, masked as a whole line, and forgotten: the end of a text.
     std::string flush(const PskPendingFn& fnPskPending = PskPendingFn());
     // The unfinished line (for a road that takes over the rest of the text); empty when it

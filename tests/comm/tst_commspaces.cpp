@@ -190,6 +190,8 @@ private slots:
     void commIniRange();
     void commIniMissingGroup();
     void commIniMissingFile();
+    void commIniTotalCapped_data();
+    void commIniTotalCapped();
     void commIniWrittenBack();
     void startupReadsCommIni();
     void connectOnPtyThenRepairThenRelease();
@@ -301,6 +303,38 @@ void TestCommSpaces::commIniMissingGroup()
     QCOMPARE(oSpaces.getCommCount(), 2);
     QCOMPARE(TestLog::count("Read the /Connect2/ is failed.") - iBefore, 1);
     QCOMPARE(QString::fromStdString(oSpaces.setupInfo(1)), QString("/dev/portal-none 9600"));
+}
+
+void TestCommSpaces::commIniTotalCapped_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("64") << "64" << false;
+    QTest::newRow("65") << "65" << true;
+    QTest::newRow("100000") << "100000" << true;
+    QTest::newRow("largest int") << "2147483647" << true;
+}
+
+void TestCommSpaces::commIniTotalCapped()
+{
+    QFETCH(QString, total);
+    QFETCH(bool, capped);
+    const QString strFolder = QString("total-%1/").arg(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(strFolder));
+    writeIni(strFolder + "comm.ini", "[ConnectHead]\nTotal=" + total + "\n"
+             "[Connect1]\nCommType=2\nParm1=127.0.0.1\nParm2=10110\nParm3=3\n"
+             "[Connect64]\nCommType=1\nParm1=/dev/portal-none\nParm2=4\n"
+             "[Connect65]\nCommType=1\nParm1=/dev/portal-none-2\nParm2=4\n");
+    const QString strCapped = "only the first 64 groups are read";
+    const int iCappedBefore = TestLog::count(strCapped);
+    const int iFailedBefore = TestLog::count("is failed.");
+    TestSpaces oSpaces;
+    oSpaces.setEnvPath(strFolder);
+    oSpaces.readCommConnect();
+    // Groups 1 and 64 are links, 2 to 63 are missing; 65 and beyond are never looked at.
+    QCOMPARE(oSpaces.getCommCount(), 2);
+    QCOMPARE(TestLog::count("is failed.") - iFailedBefore, 62);
+    QCOMPARE(TestLog::count(strCapped) - iCappedBefore, capped ? 1 : 0);
 }
 
 void TestCommSpaces::commIniMissingFile()

@@ -60,6 +60,8 @@ private slots:
     void takeRestGivesTheUntakenText();
     void sentenceRoadHoldsAndReleasesCr();
     void sentenceRoadBytewise();
+    void messageRoadMarksQuietAfterCr_data();
+    void messageRoadMarksQuietAfterCr();
 };
 
 void TestLineCutter::sameLinesWhateverTheChunking_data()
@@ -218,6 +220,42 @@ void TestLineCutter::sentenceRoadBytewise()
         oLink.rxPackageProc(oText.mid(i, 1), false);
     QCOMPARE(CommTest::DrainLines(&oLink),
              (QStringList{"$GPGGA,1*00\r\n", "!AIVDM,2*00\r\n", "$ECSSD,CALL*00\r\n"}));
+}
+
+void TestLineCutter::messageRoadMarksQuietAfterCr_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("ends in CR") << QList<QByteArray>{"+ok\r"} << true;
+    QTest::newRow("ends in CR LF") << QList<QByteArray>{"+ok\r\n"} << false;
+    QTest::newRow("CR, then more") << QList<QByteArray>{"+ok\r", "\n"} << false;
+    QTest::newRow("text, then CR") << QList<QByteArray>{"+ok", "\r"} << true;
+}
+
+void TestLineCutter::messageRoadMarksQuietAfterCr()
+{
+    // The Wi-Fi answers are cut above this layer: the quiet time after a chunk that ended
+    // in CR is an empty entry in the message queue, announced once.
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, marked);
+    StubComm oLink(COMM::RAWDATA_TYPE_WIFI_MESSAGE);
+    QSignalSpy oSpy(&oLink, &COMM::CServiceComm::signalRxMessage);
+    oLink.llNow = 5000;
+    for (const QByteArray& oChunk : chunks)
+        oLink.rxPackageProc(oChunk, false);
+    oLink.tickAt(5000 + COMM::CLineCutter::kCrQuietMs - 1);
+    QCOMPARE(oSpy.count(), chunks.size());
+    oLink.tickAt(5000 + COMM::CLineCutter::kCrQuietMs);
+    oLink.tickAt(9000);
+    QCOMPARE(oSpy.count(), chunks.size() + (marked ? 1 : 0));
+    QList<QByteArray> lstQueued;
+    QByteArray oEntry;
+    while (oLink.getRawDataHandle()->queueNextMessage(&oEntry))
+        lstQueued << oEntry;
+    QList<QByteArray> lstExpected = chunks;
+    if (marked)
+        lstExpected << QByteArray();
+    QCOMPARE(lstQueued, lstExpected);
 }
 
 QTEST_GUILESS_MAIN(TestLineCutter)

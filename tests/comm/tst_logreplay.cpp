@@ -105,11 +105,15 @@ private slots:
     void textPowerReadsMoreLines();
     void textLongLineInChunks();
     void textLastLineWithoutNewline();
+    void textLastLineOfAnyLength_data();
+    void textLastLineOfAnyLength();
     void missingFileOpensNothing();
     void disabledLinkDoesNothing();
     void binaryThroughReader();
     void binaryOversizedRecordRefused();
     void binaryTimeStamps();
+    void recordTypes_data();
+    void recordTypes();
     void binaryZeroSpeedPauses();
     void binaryTinySpeedStepsEveryTick();
     void binaryWithoutReaderPauses();
@@ -202,6 +206,30 @@ void TestLogReplay::textLastLineWithoutNewline()
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_STOP);
 }
 
+void TestLogReplay::textLastLineOfAnyLength_data()
+{
+    QTest::addColumn<int>("length");
+    // The text area reads 99 characters at a time: lengths at and around its multiples.
+    for (int iLength : {1, 98, 99, 100, 198, 500})
+        QTest::addRow("%d", iLength) << iLength;
+}
+
+void TestLogReplay::textLastLineOfAnyLength()
+{
+    QFETCH(int, length);
+    const QByteArray oLast = "$" + QByteArray(length - 1, 'T');
+    auto poListener = makeListener(COMM::SENSOR_DEVICE_I62_LOG);
+    LineCollector oLines(poListener.get());
+    startText(poListener.get(), writeFile(QString("last-%1.txt").arg(length), "$GPGGA,1\r\n" + oLast), 0);
+    QStringList lstLines;
+    for (int i = 0; i < 20 && poListener->getOperation() == COMM::LOG_REPLAY_PLAY; ++i) {
+        poListener->onReplayTimer();
+        lstLines << oLines.take();
+    }
+    QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_STOP);
+    QCOMPARE(lstLines, (QStringList{"$GPGGA,1\r\n", QString::fromLatin1(oLast + "\r\n")}));
+}
+
 void TestLogReplay::missingFileOpensNothing()
 {
     auto poListener = makeListener(COMM::SENSOR_DEVICE_I62_LOG);
@@ -225,8 +253,8 @@ void TestLogReplay::disabledLinkDoesNothing()
 void TestLogReplay::binaryThroughReader()
 {
     RecordReader oReader;
-    const QByteArray oContent = record(4, COMM::RAWDATA_TYPE_BINARY, "\x01\x02\x03\x04") +
-                                record(3, COMM::RAWDATA_TYPE_BINARY, "\x05\x06\x07");
+    const QByteArray oContent = record(4, COMM::RAWDATA_TYPE_MESSAGE, "\x01\x02\x03\x04") +
+                                record(3, COMM::RAWDATA_TYPE_MESSAGE, "\x05\x06\x07");
     auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PAUSE);
     poListener->setService(&oReader);
@@ -234,14 +262,14 @@ void TestLogReplay::binaryThroughReader()
     poListener->onReplayTimer();
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PLAY);
     CRawDataHandle* poHandle = poListener->getRawDataHandle();
-    QCOMPARE(poHandle->binDataCount(), 1);
+    QCOMPARE(poHandle->messageCount(), 1);
     QTest::qSleep(3);
     poListener->onReplayTimer();
-    QCOMPARE(poHandle->binDataCount(), 2);
+    QCOMPARE(poHandle->messageCount(), 2);
     QByteArray oData;
-    QVERIFY(poHandle->queueNextBinData(&oData));
+    QVERIFY(poHandle->queueNextMessage(&oData));
     QCOMPARE(oData, QByteArray("\x01\x02\x03\x04"));
-    QVERIFY(poHandle->queueNextBinData(&oData));
+    QVERIFY(poHandle->queueNextMessage(&oData));
     QCOMPARE(oData, QByteArray("\x05\x06\x07"));
 }
 
@@ -264,23 +292,65 @@ void TestLogReplay::binaryTimeStamps()
 {
     // Records carry their own routing and time stamps; stamps from a file can be anything.
     RecordReader oReader;
-    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_BINARY, "a", INT32_MIN) +
-                                record(1, COMM::RAWDATA_TYPE_BINARY, "b", INT32_MAX) +
-                                record(1, COMM::RAWDATA_TYPE_BINARY, "c", 1) +
+    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_MESSAGE, "a", INT32_MIN) +
+                                record(1, COMM::RAWDATA_TYPE_MESSAGE, "b", INT32_MAX) +
+                                record(1, COMM::RAWDATA_TYPE_MESSAGE, "c", 1) +
                                 record(2, COMM::RAWDATA_TYPE_SENTENCE, "$X", 0) +
-                                record(1, COMM::RAWDATA_TYPE_BINARY, "d", 1);
+                                record(1, COMM::RAWDATA_TYPE_MESSAGE, "d", 1);
     auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
     LineCollector oLines(poListener.get());
     poListener->setService(&oReader);
     poListener->setNewSetting(writeFile("stamps.bin", oContent), 1, 200, 1.0f);
     poListener->onReplayTimer();
-    QVERIFY(poListener->getRawDataHandle()->binDataCount() >= 1);
-    for (int i = 0; i < 4 && poListener->getRawDataHandle()->binDataCount() < 4; ++i) {
+    QVERIFY(poListener->getRawDataHandle()->messageCount() >= 1);
+    for (int i = 0; i < 4 && poListener->getRawDataHandle()->messageCount() < 4; ++i) {
         QTest::qSleep(3);
         poListener->onReplayTimer();
     }
-    QCOMPARE(poListener->getRawDataHandle()->binDataCount(), 4);
+    QCOMPARE(poListener->getRawDataHandle()->messageCount(), 4);
     QCOMPARE(oLines.take(), QStringList{"$X\r\n"});
+}
+
+void TestLogReplay::recordTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("delivered");
+    for (int iType : {-1, 0, 1, 2, 3, 4, 5, 6, 99})
+        QTest::addRow("type %d", iType) << iType
+                                        << (iType == COMM::RAWDATA_TYPE_SENTENCE || iType == COMM::RAWDATA_TYPE_MESSAGE);
+}
+
+void TestLogReplay::recordTypes()
+{
+    QFETCH(int, type);
+    QFETCH(bool, delivered);
+    // Only sentences and messages reach anyone; any other record is skipped with one log
+    // line, and the routing stays as the records that were delivered set it.
+    RecordReader oReader;
+    const QByteArray oContent = record(4, type, "$Y,1") + record(4, type, "$Y,2") +
+                                record(4, COMM::RAWDATA_TYPE_SENTENCE, "$Z,3");
+    auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
+    LineCollector oLines(poListener.get());
+    poListener->setService(&oReader);
+    const int iBefore = TestLog::count("skipped (only sentences and messages)");
+    poListener->setNewSetting(writeFile(QString("types-%1.bin").arg(type), oContent), 1, 200, 1.0f);
+    poListener->onReplayTimer();
+    for (int i = 0; i < 3; ++i) {
+        QTest::qSleep(3);
+        poListener->onReplayTimer();
+    }
+    CRawDataHandle* poHandle = poListener->getRawDataHandle();
+    QStringList lstLines = oLines.take();
+    lstLines.removeDuplicates();   // the file rewinds at its end
+    const int iMessages = poHandle->messageCount();
+    QCOMPARE(poHandle->binDataCount(), 0);
+    QCOMPARE(poHandle->cmdDataCount(), 0);
+    QCOMPARE(TestLog::count("skipped (only sentences and messages)") - iBefore, delivered ? 0 : 1);
+    if (type == COMM::RAWDATA_TYPE_SENTENCE)
+        QCOMPARE(lstLines, (QStringList{"$Y,1\r\n", "$Y,2\r\n", "$Z,3\r\n"}));
+    else
+        QCOMPARE(lstLines, QStringList{"$Z,3\r\n"});
+    QCOMPARE(iMessages > 0, type == COMM::RAWDATA_TYPE_MESSAGE);
 }
 
 void TestLogReplay::binaryZeroSpeedPauses()
@@ -297,15 +367,15 @@ void TestLogReplay::binaryZeroSpeedPauses()
 void TestLogReplay::binaryTinySpeedStepsEveryTick()
 {
     RecordReader oReader;
-    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_BINARY, "a") + record(1, COMM::RAWDATA_TYPE_BINARY, "b");
+    const QByteArray oContent = record(1, COMM::RAWDATA_TYPE_MESSAGE, "a") + record(1, COMM::RAWDATA_TYPE_MESSAGE, "b");
     auto poListener = makeListener(COMM::SENSOR_DEVICE_BINARY);
     poListener->setService(&oReader);
     poListener->setNewSetting(writeFile("tiny.bin", oContent), 1, 200, 1e-30f);
     poListener->onReplayTimer();
     CRawDataHandle* poHandle = poListener->getRawDataHandle();
-    QCOMPARE(poHandle->binDataCount(), 1);
+    QCOMPARE(poHandle->messageCount(), 1);
     poListener->onReplayTimer();
-    QCOMPARE(poHandle->binDataCount(), 2);
+    QCOMPARE(poHandle->messageCount(), 2);
     QCOMPARE(poListener->getOperation(), COMM::LOG_REPLAY_PLAY);
 }
 

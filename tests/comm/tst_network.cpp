@@ -29,7 +29,25 @@ std::unique_ptr<COMM::CNetworkSocket> makeSocket(COMM::SENSOR_DEVICE_T eSensor, 
     return poSocket;
 }
 
+// Bytes the link has received so far, as its log queue holds them (nobody drains it here).
+qint64 ReceivedBytes(COMM::CServiceComm* poLink, qint64* pllSeen)
+{
+    QByteArray oChunk;
+    while (poLink->getRawDataHandle()->queueNextLogMsg(&oChunk))
+        *pllSeen += oChunk.size();
+    return *pllSeen;
+}
+
+// One write of a test client: which client, and what.
+struct SClientWrite
+{
+    int iClient;
+    QByteArray oData;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<SClientWrite>)
 
 class TestNetwork : public QObject
 {
@@ -39,6 +57,9 @@ private slots:
     void tcpServerBroadcastAndClientLeaving();
     void tcpServerClientLimit();
     void tcpServerReceivesLines();
+    void tcpServerCutsPerClient_data();
+    void tcpServerCutsPerClient();
+    void udpEmptyDatagramEndsBurst();
     void tcpClientReconnectsAfterServerRestart();
     void udpThreeDatagramsOneSignal();
     void udpSenderOpensNothing();
@@ -117,6 +138,71 @@ void TestNetwork::tcpServerReceivesLines()
     QStringList lstLines;
     QTRY_VERIFY((lstLines << CommTest::DrainLines(poTcp)).size() >= 2);
     QCOMPARE(lstLines, (QStringList{"$GPZDA,1\r\n", "$GPZDA,2\r\n"}));
+}
+
+void TestNetwork::tcpServerCutsPerClient_data()
+{
+    QTest::addColumn<QList<SClientWrite>>("writes");
+    QTest::addColumn<QStringList>("lines");   // in any order
+
+    QTest::newRow("partial lines of two clients")
+        << QList<SClientWrite>{{0, "$GPAAA,1"}, {1, "$GPBBB,2"}, {0, ",x\r\n"}, {1, ",y\r\n"}}
+        << QStringList{"$GPAAA,1,x\r\n", "$GPBBB,2,y\r\n"};
+    QTest::newRow("one client's over-long text")
+        << QList<SClientWrite>{{1, QByteArray(5000, 'z')}, {0, "$GPAAA,1\r\n"}, {1, "\r\n$GPBBB,2\r\n"}}
+        << QStringList{"$GPAAA,1\r\n", "$GPBBB,2\r\n"};
+    QTest::newRow("CR of one client, LF of the other")
+        << QList<SClientWrite>{{0, "$GPAAA,1\r"}, {1, "\n$GPBBB,2"}, {0, "\n"}, {1, "\r\n"}}
+        << QStringList{"$GPAAA,1\r\n", "$GPBBB,2\r\n"};
+}
+
+void TestNetwork::tcpServerCutsPerClient()
+{
+    QFETCH(QList<SClientWrite>, writes);
+    QFETCH(QStringList, lines);
+
+    auto poServer = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_TCP_SERVER, "", 0);
+    QVERIFY(poServer->enableSocket(true));
+    COMM::CNetworkTcp* poTcp = poServer->getTcp();
+    // No transmit tick: no quiet time may end a held CR between two writes.
+    poTcp->timerSetup(false);
+    QTcpSocket oClients[2];
+    for (QTcpSocket& oClient : oClients) {
+        oClient.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(poTcp->listeningPort()));
+        QVERIFY(oClient.waitForConnected(2000));
+    }
+    QTRY_COMPARE(poTcp->clientCount(), 2);
+    qint64 llSeen = 0;
+    qint64 llSent = 0;
+    QStringList lstLines;
+    for (const SClientWrite& oWrite : writes) {
+        oClients[oWrite.iClient].write(oWrite.oData);
+        oClients[oWrite.iClient].flush();
+        llSent += oWrite.oData.size();
+        // Each write is read whole before the next one goes out.
+        QTRY_COMPARE_WITH_TIMEOUT(ReceivedBytes(poTcp, &llSeen), llSent, 5000);
+        lstLines << CommTest::DrainLines(poTcp);
+    }
+    lstLines.sort();
+    QStringList lstExpected = lines;
+    lstExpected.sort();
+    QCOMPARE(lstLines, lstExpected);
+}
+
+void TestNetwork::udpEmptyDatagramEndsBurst()
+{
+    auto poReceiver = makeSocket(COMM::SENSOR_DEVICE_DEFAULT, COMM::SOCKET_TYPE_UDP_SERVER, "127.0.0.1", 0);
+    QVERIFY(poReceiver->enableSocket(true));
+    COMM::CNetworkUdp* poRecv = poReceiver->getUdp();
+    const int iPort = poRecv->boundPort();
+    QUdpSocket oSender;
+    QSignalSpy oSpy(poRecv, &COMM::CServiceComm::signalRxSentence);
+    // Both are sent before this thread's event loop lets the receiver read: one burst,
+    // the empty datagram last.
+    QCOMPARE(oSender.writeDatagram("$A,1\r\n", QHostAddress::LocalHost, static_cast<quint16>(iPort)), 6LL);
+    QCOMPARE(oSender.writeDatagram("", 0, QHostAddress::LocalHost, static_cast<quint16>(iPort)), 0LL);
+    QTRY_COMPARE(oSpy.count(), 1);
+    QCOMPARE(CommTest::DrainLines(poRecv), QStringList{"$A,1\r\n"});
 }
 
 void TestNetwork::tcpClientReconnectsAfterServerRestart()

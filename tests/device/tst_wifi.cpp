@@ -114,6 +114,7 @@ private slots:
     void findCommandWholeName();
     void staLinkEchoIsNotSta();
     void queryDataReady();
+    void quietMarkEndsTheHeldCr();
     void sameLinesOnEveryRoad_data();
     void sameLinesOnEveryRoad();
 };
@@ -577,6 +578,27 @@ void TestWiFi::sameLinesOnEveryRoad()
         QCOMPARE(lstHanded, lines);
         QCOMPARE(lineTexts({strLog}, true), lines);
     }
+}
+
+void TestWiFi::quietMarkEndsTheHeldCr()
+{
+    // A module that ends its lines with a lone CR: the answer is parsed as soon as it came,
+    // its log text (it may hold a key) follows with the link's quiet mark, an empty chunk.
+    CWiFiConfig oConfig;
+    SFeedResult oRes = feed(oConfig, {">AT+PSK\r+ok=2,sea12345\r"});
+    QCOMPARE(QString(oConfig.copyWiFiData().sAp.cKey), QString("sea12345"));
+    QCOMPARE(QString::fromStdString(oRes.strLog), QString(">AT+PSK\r"));
+    const CWiFiConfig::SChunkResult oQuiet = oConfig.rxChunk("", 0);
+    QCOMPARE(QString::fromStdString(oQuiet.strLogText), QString("+ok=2,***\r"));
+    // A late LF adds nothing, and the answer is not parsed twice.
+    oConfig.clearRespStatus();
+    oRes = feed(oConfig, {"\n"});
+    QCOMPARE(QString::fromStdString(oRes.strLog), QString());
+    QVERIFY(!oConfig.copyRespStatus().bAnswered[WIFI_AT_PSK]);
+    // The same on the line road.
+    CWiFiConfig oLines;
+    QCOMPARE(QString::fromStdString(oLines.lineChunkLogText("+ok=2,sea12345\r")), QString());
+    QCOMPARE(QString::fromStdString(oLines.lineChunkLogText("")), QString("+ok=2,***\r"));
 }
 
 QTEST_GUILESS_MAIN(TestWiFi)

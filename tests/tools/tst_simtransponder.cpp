@@ -796,7 +796,7 @@ private slots:
         o.bSplitCrLf = !bytewise;
         startSim(o);
         std::string strText;
-        for (int i = 0; i < 10; ++i) strText += WithChecksum("$PSIMZ," + std::to_string(i));
+        for (int i = 0; i < 30; ++i) strText += WithChecksum("$PSIMZ," + std::to_string(i));
         poSim->sendRaw(strText);
         const std::vector<SReadChunk> v = oPort.readBytes(strText.size(), 5000);
         std::string strRead;
