@@ -58,6 +58,7 @@ CSensorInfo::CSensorInfo(CAbstractSensorService* poService)
     , iSourceMask(0)
     , iTargetCap(DEFAULT_TARGET_CAP)
     , llCapLoggedMs(-1)
+    , bPassOrderStale(false)
 {
     // Listener 0 reads nothing of the sentence library.
     ownVsl.assignTargetModel(SENSOR_TARGET_AIS, false, SENSOR_I62_LISTENER_NONE);
@@ -113,6 +114,7 @@ void CSensorInfo::clearAllTargets()
     for (TargetMap::value_type& entry : targets)
         delete entry.second;
     targets.clear();
+    passOrder.clear();
 }
 
 int CSensorInfo::sourceBitOf(int iListener)
@@ -169,6 +171,7 @@ void CSensorInfo::fillAisTargetData(unsigned int uTargetMmsi)
     CTargetMetaData* poRecord = new CTargetMetaData;
     poRecord->assignTargetModel(SENSOR_TARGET_AIS, true, SENSOR_I62_LISTENER_VDM);
     targets.emplace(uTargetMmsi, poRecord);
+    bPassOrderStale = true;
 }
 
 unsigned int CSensorInfo::dropOldestTargets()
@@ -188,6 +191,7 @@ unsigned int CSensorInfo::dropOldestTargets()
             pHeldTarget = nullptr;
         delete itOldest->second;
         targets.erase(itOldest);
+        bPassOrderStale = true;
     }
     return uFirst;
 }
@@ -234,9 +238,21 @@ void CSensorInfo::calTargetSourcePivotScreenPoint(int iSourceMask)
     if ((iSourceMask & SENSOR_SOURCE_GPS) && pOwnStation)
         updateTargetPivotData(pOwnStation, TARGET_SOURCE_OWN);
     if (iSourceMask & TARGET_SOURCE_AIS) {
-        for (TargetMap::value_type& entry : targets)
-            updateTargetPivotData(entry.second, TARGET_SOURCE_AIS);
+        for (CTargetMetaData* poRecord : inPassOrder())
+            updateTargetPivotData(poRecord, TARGET_SOURCE_AIS);
     }
+}
+
+const std::vector<CTargetMetaData*>& CSensorInfo::inPassOrder()
+{
+    if (bPassOrderStale) {
+        passOrder.clear();
+        passOrder.reserve(targets.size());
+        for (const TargetMap::value_type& entry : targets)
+            passOrder.push_back(entry.second);
+        bPassOrderStale = false;
+    }
+    return passOrder;
 }
 
 void CSensorInfo::updateTargetPivotData(CTargetMetaData* poRecord, int iSource)
@@ -260,8 +276,7 @@ void CSensorInfo::updateTargetPivotData(CTargetMetaData* poRecord, int iSource)
 void CSensorInfo::updateAllTargetMeasureValue()
 {
     QMutexLocker locker(&mutex);
-    for (TargetMap::value_type& entry : targets) {
-        CTargetMetaData* poRecord = entry.second;
+    for (CTargetMetaData* poRecord : inPassOrder()) {
         CSensorTargetBase* poData = nullptr;
         if (poRecord->iModel == SENSOR_TARGET_AIS)
             poData = poRecord->pAisData;
@@ -326,6 +341,7 @@ void CSensorInfo::doAisTargetsInspection()
                 pHeldTarget = nullptr;
             delete poRecord;
             it = targets.erase(it);
+            bPassOrderStale = true;
         } else {
             ++it;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QMutex>
 
@@ -107,6 +108,8 @@ public:
 private:
     // The caller holds the mutex.
     void clearAllTargets();
+    // The caller holds the mutex.
+    const std::vector<CTargetMetaData*>& inPassOrder();
     // Makes room for one more station under the cap; returns the first MMSI dropped.
     unsigned int dropOldestTargets();
     void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
@@ -132,6 +135,10 @@ private:
     int iSourceMask;
     int iTargetCap;
     qint64 llCapLoggedMs;  // Portal::Time::Clock() of the last replacement logged; -1 never
+    // The targets in map order, in one array for the per-second pass; rebuilt after a station
+    // came or went.
+    std::vector<CTargetMetaData*> passOrder;
+    bool bPassOrderStale;
 };
 
 } // namespace Target

@@ -11,6 +11,7 @@
 #include "sentence/LibraryReset.h"
 
 #include <cstring>
+#include <random>
 
 using codectest::BitWriter;
 
@@ -461,6 +462,52 @@ private slots:
         const int missing = 168 - bitCount;
         QCOMPARE(commState & ((1u << missing) - 1u), 0u);
         QVERIFY(got.header.mmsi != 0);
+    }
+
+    // The unrolled decoders of the common layouts fill exactly what the table walk fills,
+    // for random bits of every length from the whole layout to the longest message.
+    void unrolledLayoutsMatchTheTable_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("layoutBits");
+        QTest::newRow("1") << 1 << 168;
+        QTest::newRow("2") << 2 << 168;
+        QTest::newRow("3") << 3 << 168;
+        QTest::newRow("18") << 18 << 168;
+        QTest::newRow("19") << 19 << 312;
+        QTest::newRow("5") << 5 << 424;
+        QTest::newRow("24A") << 24 << 160;
+        QTest::newRow("24B") << 124 << 168;
+    }
+    void unrolledLayoutsMatchTheTable()
+    {
+        QFETCH(int, id);
+        QFETCH(int, layoutBits);
+        std::mt19937 random(uint32_t(id) * 7919u);
+        QCOMPARE(AisMsgMinBits[id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1] <= layoutBits, true);
+        for (int round = 0; round < 400; ++round) {
+            AIS_raw_message raw{};
+            for (uint8_t& byte : raw.bits)
+                byte = uint8_t(random());
+            // 124: message 24 part B (part number 1 at bit 38), 24: part A.
+            const int msgId = id == 124 ? 24 : id;
+            raw.bits[0] = uint8_t((msgId << 2) | (raw.bits[0] & 3));
+            if (msgId == 24) {
+                raw.bits[4] = uint8_t(raw.bits[4] & ~0x03);
+                if (id == 124)
+                    raw.bits[4] |= 0x01;
+            }
+            const int bitCount = round < 40 ? layoutBits + round : layoutBits + int(random() % 800);
+            UN_AIS_MESSAGE fast;
+            std::memset(&fast, 0xA5, sizeof(fast));
+            QVERIFY(AisMsgDecodeBits(raw.bits, bitCount, &fast));
+            UN_AIS_MESSAGE table;
+            std::memset(&table, 0, sizeof(table));
+            const int index = id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1;
+            QCOMPARE(AisMsgCodec_UnpackRows(raw.bits, bitCount, table.bytes, int(sizeof(table)), AisMsgFmt[index], nullptr), 1);
+            if (codectest::bytesOf(fast) != codectest::bytesOf(table))
+                QFAIL(qPrintable(QString("round %1, %2 bits").arg(round).arg(bitCount)));
+        }
     }
 
     void refusedNullArguments()
