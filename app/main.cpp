@@ -1,19 +1,26 @@
-// Program entry. The main window is not built yet; until then the program starts the
-// application object, creates the singletons that must exist before any second thread
-// (the debug log and the settings paths, whose first use creates the per-user data folder)
-// and exits.
+// Program entry: the application object, the singletons that must exist before any second
+// thread (the debug log and the settings paths, whose first use creates the per-user data
+// folder), then the one main window.
 #include <QApplication>
 
+#include "app/Tideset.h"
 #include "foundation/SysConfig.h"
 #include "foundation/SysDebug.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    auto* poApp = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTA System Configurator"));
-    SysDebug* poLog = sysLog();
+    sysLog();
     sysConfig();
-    if (poLog->getEnable())
-        poLog->information("main", 0, "Main Start");
-    return 0;
+
+    auto* poWindow = new Tideset;
+    // The window draws its own title bar.
+    poWindow->setWindowFlags(Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    poWindow->show();
+    const int iResult = QApplication::exec();
+
+    delete poWindow;
+    delete poApp;
+    return iResult;
 }

@@ -129,6 +129,9 @@ void CAisSentenceHandle::initConfigInfo()
     devDetectState = COMM_KELV_DEV_IDLE;
     shownConfig.initial();
     rxConfig.initial();
+    // The next device must not show this one's lamps before its own first status reply.
+    clearDiagnoseFields(shownConfig);
+    clearDiagnoseFields(rxConfig);
     diagnostics.clearTxRxDiagnostics();
     diagnostics.setGpsFix(false);
     // The own position of the last device must not make the next one look fixed.

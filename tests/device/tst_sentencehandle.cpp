@@ -363,7 +363,9 @@ void TestSentenceHandle::initConfigAndDiagnose()
     for (const CSensorConfig& o : {*f.oHandle.getConfigInfo(), f.oHandle.copyRxConfig()}) {
         QCOMPARE(o.iMmsi, 0);
         QCOMPARE(o.cShipName[0], '\0');
-        QCOMPARE(o.iStatus[1], 1);   // status values kept
+        // No status of the previous device: every slot reads "not reported".
+        for (int iSlot : o.iStatus)
+            QCOMPARE(iSlot, -1);
     }
     QCOMPARE(f.oHandle.getDiagnostics().uRxCount[0], 0u);
     // The own position is forgotten with the device.

@@ -576,7 +576,7 @@ private slots:
         const CSensorConfig c = r.handle().copyRxConfig();
         QCOMPARE(c.iMmsi, 0);
         QCOMPARE(QString(c.cShipName), QString());
-        QCOMPARE(c.iStatus[1], 1); // status values are kept
+        QCOMPARE(c.iStatus[1], -1); // no status of the previous device
         QVERIFY(!r.device().getGpsInfo().copyGpsData().bPosValid);
         QTRY_COMPARE_WITH_TIMEOUT(r.deletedSignals(), 1, 3000);
         QVERIFY(!r.device().hasLink());

@@ -100,6 +100,30 @@ private slots:
         poSim.reset();
     }
 
+    void lineBaudRateIsTheRateThePortWasOpenedAt_data()
+    {
+        QTest::addColumn<int>("iBaud");
+        QTest::newRow("1200") << 1200;
+        QTest::newRow("9600") << 9600;
+        QTest::newRow("38400") << 38400;
+        QTest::newRow("115200") << 115200;
+    }
+
+    void lineBaudRateIsTheRateThePortWasOpenedAt()
+    {
+        QFETCH(int, iBaud);
+        poSim.reset(new CSimTransponder(QuietSimOptions()));
+        std::string strError;
+        QVERIFY2(poSim->start(&strError), strError.c_str());
+        QSerialPort oSerial(QString::fromStdString(poSim->portPath()));
+        oSerial.setBaudRate(iBaud);
+        QVERIFY(oSerial.open(QIODevice::ReadWrite));
+        QCOMPARE(poSim->lineBaudRate(), iBaud);
+        oSerial.close();
+        poSim->unplug();
+        QCOMPARE(poSim->lineBaudRate(), 0);
+    }
+
     void sentencesCarryTheExpectedChecksums_data()
     {
         QTest::addColumn<QString>("body");

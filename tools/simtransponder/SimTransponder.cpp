@@ -100,6 +100,24 @@ std::string CSimTransponder::slavePath() const
     return poPty->slavePath();
 }
 
+int CSimTransponder::lineBaudRate() const
+{
+    std::lock_guard<std::mutex> oLock(oMutex);
+    if (!poPty->isOpen()) return 0;
+    // The kept slave shares the terminal settings of every descriptor of that slave.
+    termios oTio{};
+    if (tcgetattr(poPty->slaveFd(), &oTio) != 0) return 0;
+    static const struct {
+        speed_t uSpeed;
+        int iBaud;
+    } kRates[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},   {B9600, 9600},
+                  {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    const speed_t uSpeed = cfgetospeed(&oTio);
+    for (const auto& oRate : kRates)
+        if (oRate.uSpeed == uSpeed) return oRate.iBaud;
+    return 0;
+}
+
 std::string CSimTransponder::portPath() const
 {
     if (!oOptions.strLinkPath.empty()) return oOptions.strLinkPath;

@@ -58,6 +58,9 @@ public:
     // Hang-up with an immediate re-plug: the symlink is re-pointed at a new pty first.
     bool hangUpAndReplug(std::string* pstrError = nullptr);
     bool isPlugged() const;
+    // The line rate the port is set to now (by whoever opened it last), in baud; 0 while
+    // unplugged or for a rate outside the usual serial table.
+    int lineBaudRate() const;
 
     // Writes strChunk to the port now, in one write (or in the pieces the options ask for);
     // what the port does not take yet follows on the next turns.
