@@ -283,11 +283,7 @@ void CDeviceComm::sendCmdToSwitchWiFiMode(WIFI_SYS_MODE eMode)
         // The leave must not queue behind AT commands still held for their answers (each
         // may wait its full reply time): they are of no use once the module leaves.
         if (pLink) {
-            std::deque<COMM::STxPackage> qQueued;
-            pLink->swapTxPackages(&qQueued);
-            for (const COMM::STxPackage& oPkg : qQueued)
-                if (std::strncmp(oPkg.cData, "AT+", 3) != 0)
-                    pLink->appendTxPackageToQ(oPkg);
+            pLink->withdrawTxPackages("AT+");
             wifiConfig.clearPendingCommands();
         }
         sendCommandLocked(kWiFiModeOff, nullptr);
