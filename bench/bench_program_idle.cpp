@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -126,12 +128,15 @@ private:
 };
 
 // Percent of one core used by this process over iSeconds of running the event loop.
+// A plain event loop, as the program runs it: QTest::qWait would wake every 10 ms.
 double measureIdle(int iSeconds)
 {
     const double dStart = cpuSeconds();
     QElapsedTimer oWall;
     oWall.start();
-    QTest::qWait(iSeconds * 1000);
+    QEventLoop oLoop;
+    QTimer::singleShot(iSeconds * 1000, &oLoop, &QEventLoop::quit);
+    oLoop.exec();
     const double dCpu = cpuSeconds() - dStart;
     return 100.0 * dCpu / (oWall.elapsed() / 1000.0);
 }
