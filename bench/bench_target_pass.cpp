@@ -72,6 +72,8 @@ void run(int iTargets)
     const int iTicks = 50;
     CSensorService service;
     SensorScope::Target::CSensorInfo store(&service);
+    // The cap would hold the store at its size; lifted so that any size measures growth.
+    store.setTargetCap(std::max(iTargets, SensorScope::Target::CSensorInfo::DEFAULT_TARGET_CAP) + 1);
     CTargetExchangeSet table;
     if (!qEnvironmentVariableIsSet("BENCH_NOSORT"))
         table.getProxyModel()->sort(TG_ITEM_RANGE, Qt::AscendingOrder);

@@ -103,6 +103,12 @@ void CServiceComm::onTxDataTimer()
     std::deque<STxPackage> qLocal;
     {
         QMutexLocker oLock(&oMutex);
+        if (bWithdrawPending) {
+            oRespWait = SResponseInform();
+            oRespCarry.clear();
+            bWithdrawPending = false;
+            strWithdrawPrefix.clear();
+        }
         if (qTxPackages.empty())
             return;
         qLocal.swap(qTxPackages);
@@ -123,6 +129,8 @@ void CServiceComm::onTxDataTimer()
     if (qHeld.empty())
         return;
     QMutexLocker oLock(&oMutex);
+    if (bWithdrawPending)
+        eraseTxPackagesWithPrefix(&qHeld, strWithdrawPrefix);
     qTxPackages.insert(qTxPackages.begin(), qHeld.begin(), qHeld.end());
 }
 
@@ -375,6 +383,25 @@ void CServiceComm::swapTxPackages(std::deque<STxPackage>* poQueue)
         return;
     QMutexLocker oLock(&oMutex);
     qTxPackages.swap(*poQueue);
+}
+
+void CServiceComm::withdrawTxPackages(const std::string& strPrefix)
+{
+    QMutexLocker oLock(&oMutex);
+    eraseTxPackagesWithPrefix(&qTxPackages, strPrefix);
+    bWithdrawPending = true;
+    strWithdrawPrefix = strPrefix;
+}
+
+void CServiceComm::eraseTxPackagesWithPrefix(std::deque<STxPackage>* poQueue, const std::string& strPrefix)
+{
+    const size_t uLen = strPrefix.size();
+    poQueue->erase(std::remove_if(poQueue->begin(), poQueue->end(),
+                                  [&](const STxPackage& oPkg) {
+                                      return oPkg.iLen >= static_cast<int>(uLen) &&
+                                             std::memcmp(oPkg.cData, strPrefix.data(), uLen) == 0;
+                                  }),
+                   poQueue->end());
 }
 
 bool CServiceComm::frontPackageDue(const STxPackage& oPkg)

@@ -128,6 +128,11 @@ public:
     bool isTxRequest();
     int txPackageCount();
     void swapTxPackages(std::deque<STxPackage>* poQueue);
+    // Drops every queued package whose data begins with strPrefix, also those a transmit tick
+    // holds in hand at this moment, and ends the reply wait of one already sent (at the next
+    // tick, on the link's thread). For commands that have become useless: what is queued after
+    // them must not wait behind them or behind their answers.
+    void withdrawTxPackages(const std::string& strPrefix);
     bool queueNextTxPackage(STxPackage* poOut, bool bPop);
     bool queueSerialPackageLast(STxPackage* poOut);
     void initial();
@@ -193,6 +198,10 @@ protected:
     // ends the CR's line on the message road (releaseQuietCr).
     bool bRxEndsInCr = false;
     long long llRxCrClock = 0;
+    // A withdrawal not yet seen by a tick (under oMutex): the tick in flight drops the packages
+    // it would put back, and the next tick ends the reply wait.
+    bool bWithdrawPending = false;
+    std::string strWithdrawPrefix;
     SDebugConfig oDebugConfig;
     QTimer* poTxTimer = nullptr;
     std::deque<STxPackage> qTxPackages;
@@ -200,6 +209,8 @@ protected:
     QMutex oMutex;
 
 private:
+    static void eraseTxPackagesWithPrefix(std::deque<STxPackage>* poQueue, const std::string& strPrefix);
+
     LogTextFilter fnLogTextFilter;   // guarded by oFilterMutex
     // Innermost: held only to set or copy the filter, never while calling it.
     QMutex oFilterMutex;

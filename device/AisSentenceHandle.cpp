@@ -47,7 +47,7 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
 {
     const char* pText = package.cSentence;
     QMutexLocker oLock(&handleMutex);
-    if (std::strncmp(pText, "$PZEK", 5) == 0) {
+    if (pText[0] == '$' && std::strncmp(pText, "$PZEK", 5) == 0) {
         rxConfig.updateConfigDataForStd(pText);
         return true;
     }
@@ -57,7 +57,8 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
         wifiMode = WiFiScope::WIFI_SYS_MODE_NORMAL;
         return false;
     }
-    if (WiFiScope::CKXWiFi::CheckCfgModeEnable(pText)) {
+    // A module's answer begins with '+' or '>' ("+ok", ">+err"): a sentence is none.
+    if ((pText[0] == '+' || pText[0] == '>') && WiFiScope::CKXWiFi::CheckCfgModeEnable(pText)) {
         wifiMode = WiFiScope::WIFI_SYS_MODE_CONFIG;
         oLock.unlock();
         emit signalWiFiCfgModeEnable(true);

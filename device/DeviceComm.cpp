@@ -50,23 +50,11 @@ public:
         const std::string strText = strBytes.substr(uFrom);
         strOut += CWiFiKeyMasker::maskLine(strText, true);
         const size_t uLast = strText.find_last_of("\r\n");
-        bHideToLineEnd = mayContinueKey(uLast == std::string::npos ? strText : strText.substr(uLast + 1));
+        bHideToLineEnd = CWiFiKeyMasker::mayContinueKey(uLast == std::string::npos ? strText : strText.substr(uLast + 1));
         return strOut;
     }
 
 private:
-    static bool mayContinueKey(const std::string& strTail)
-    {
-        for (const std::string strPattern : {"AT+PSK=", "+ok="}) {
-            if (strTail.find(strPattern) != std::string::npos)
-                return true;
-            for (size_t uLen = std::min(strPattern.size() - 1, strTail.size()); uLen > 0; --uLen)
-                if (strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
-                    return true;
-        }
-        return false;
-    }
-
     std::mutex mutex;
     bool bHideToLineEnd = false;
 };
@@ -283,11 +271,7 @@ void CDeviceComm::sendCmdToSwitchWiFiMode(WIFI_SYS_MODE eMode)
         // The leave must not queue behind AT commands still held for their answers (each
         // may wait its full reply time): they are of no use once the module leaves.
         if (pLink) {
-            std::deque<COMM::STxPackage> qQueued;
-            pLink->swapTxPackages(&qQueued);
-            for (const COMM::STxPackage& oPkg : qQueued)
-                if (std::strncmp(oPkg.cData, "AT+", 3) != 0)
-                    pLink->appendTxPackageToQ(oPkg);
+            pLink->withdrawTxPackages("AT+");
             wifiConfig.clearPendingCommands();
         }
         sendCommandLocked(kWiFiModeOff, nullptr);

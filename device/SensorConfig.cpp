@@ -2,10 +2,12 @@
 
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
+#include "sentence/ByteScan.h"
 #include "sentence/FieldReaders.h"
 #include "foundation/SysDebug.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 using DeviceText::copyField;
@@ -156,9 +158,38 @@ int CSensorConfig::codeOfRate(int iBaud)
     return -1;
 }
 
+namespace {
+
+// Every key of the system-data report holds '(' or '[' or is "Firmware:"; no NMEA or six-bit
+// payload character is '(' or '[', so most lines need none of the searches for the keys.
+bool mayHoldReportKey(const char* pLine)
+{
+    auto keyAt = [](const char* p) {
+        return *p == '(' || *p == '[' || (*p == 'F' && std::strncmp(p, "Firmware:", 9) == 0);
+    };
+    // Eight characters at a time, as the line is read for every sentence received.
+    const size_t uLen = std::strlen(pLine);
+    size_t i = 0;
+    for (; I62Scan::kWords && i + 8 <= uLen; i += 8) {
+        uint64_t uWord;
+        std::memcpy(&uWord, pLine + i, 8);
+        uint64_t uFound = I62Scan::bytesEqualTo(uWord, '(') | I62Scan::bytesEqualTo(uWord, '[')
+                          | I62Scan::bytesEqualTo(uWord, 'F');
+        for (; uFound; uFound &= uFound - 1)
+            if (keyAt(pLine + i + static_cast<size_t>(I62Scan::firstByte(uFound))))
+                return true;
+    }
+    for (; i < uLen; ++i)
+        if (keyAt(pLine + i))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool CSensorConfig::updateConfigData(const char* pLine)
 {
-    if (!pLine)
+    if (!pLine || !mayHoldReportKey(pLine))
         return false;
     if (readNumber(pLine, "MMSI:(", &iMmsi))
         bMmsiValid = (iMmsi != 0);

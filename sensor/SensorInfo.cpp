@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include "foundation/PortalClock.h"
+#include "foundation/SysDebug.h"
 #include "sentence/CpaTcpa.h"
 
 namespace SensorScope {
@@ -54,6 +56,9 @@ CSensorInfo::CSensorInfo(CAbstractSensorService* poService)
     , tEtaExt(-1)
     , pHeldTarget(nullptr)
     , iSourceMask(0)
+    , iTargetCap(DEFAULT_TARGET_CAP)
+    , llCapLoggedMs(-1)
+    , bPassOrderStale(false)
 {
     // Listener 0 reads nothing of the sentence library.
     ownVsl.assignTargetModel(SENSOR_TARGET_AIS, false, SENSOR_I62_LISTENER_NONE);
@@ -109,6 +114,7 @@ void CSensorInfo::clearAllTargets()
     for (TargetMap::value_type& entry : targets)
         delete entry.second;
     targets.clear();
+    passOrder.clear();
 }
 
 int CSensorInfo::sourceBitOf(int iListener)
@@ -151,9 +157,55 @@ void CSensorInfo::fillAisTargetData(unsigned int uTargetMmsi)
         it->second->updateAisData(true, SENSOR_I62_LISTENER_VDM);
         return;
     }
+    if (static_cast<int>(targets.size()) >= iTargetCap) {
+        const unsigned int uFirstDropped = dropOldestTargets();
+        const qint64 llNow = Portal::Time::Clock();
+        if (llCapLoggedMs < 0 || llNow - llCapLoggedMs >= 60000) {
+            llCapLoggedMs = llNow;
+            if (sysLog()->getEnable())
+                sysLog()->warning("fillAisTargetData", 0,
+                                  "%d stations held: MMSI %u replaces MMSI %u, the oldest report "
+                                  "(logged once a minute)", iTargetCap, uTargetMmsi, uFirstDropped);
+        }
+    }
     CTargetMetaData* poRecord = new CTargetMetaData;
     poRecord->assignTargetModel(SENSOR_TARGET_AIS, true, SENSOR_I62_LISTENER_VDM);
     targets.emplace(uTargetMmsi, poRecord);
+    bPassOrderStale = true;
+}
+
+unsigned int CSensorInfo::dropOldestTargets()
+{
+    unsigned int uFirst = 0;
+    bool bFirst = true;
+    while (!targets.empty() && static_cast<int>(targets.size()) >= iTargetCap) {
+        // Ties go to the lowest MMSI, the first in map order.
+        TargetMap::iterator itOldest = targets.begin();
+        for (TargetMap::iterator it = targets.begin(); it != targets.end(); ++it)
+            if (it->second->tLastReport < itOldest->second->tLastReport)
+                itOldest = it;
+        if (bFirst)
+            uFirst = itOldest->first;
+        bFirst = false;
+        if (pHeldTarget == itOldest->second)
+            pHeldTarget = nullptr;
+        delete itOldest->second;
+        targets.erase(itOldest);
+        bPassOrderStale = true;
+    }
+    return uFirst;
+}
+
+void CSensorInfo::setTargetCap(int iCap)
+{
+    QMutexLocker locker(&mutex);
+    iTargetCap = iCap < 1 ? 1 : iCap;
+}
+
+int CSensorInfo::getTargetCap() const
+{
+    QMutexLocker locker(&mutex);
+    return iTargetCap;
 }
 
 void CSensorInfo::updateOwnVslData()
@@ -186,9 +238,21 @@ void CSensorInfo::calTargetSourcePivotScreenPoint(int iSourceMask)
     if ((iSourceMask & SENSOR_SOURCE_GPS) && pOwnStation)
         updateTargetPivotData(pOwnStation, TARGET_SOURCE_OWN);
     if (iSourceMask & TARGET_SOURCE_AIS) {
-        for (TargetMap::value_type& entry : targets)
-            updateTargetPivotData(entry.second, TARGET_SOURCE_AIS);
+        for (CTargetMetaData* poRecord : inPassOrder())
+            updateTargetPivotData(poRecord, TARGET_SOURCE_AIS);
     }
+}
+
+const std::vector<CTargetMetaData*>& CSensorInfo::inPassOrder()
+{
+    if (bPassOrderStale) {
+        passOrder.clear();
+        passOrder.reserve(targets.size());
+        for (const TargetMap::value_type& entry : targets)
+            passOrder.push_back(entry.second);
+        bPassOrderStale = false;
+    }
+    return passOrder;
 }
 
 void CSensorInfo::updateTargetPivotData(CTargetMetaData* poRecord, int iSource)
@@ -212,8 +276,7 @@ void CSensorInfo::updateTargetPivotData(CTargetMetaData* poRecord, int iSource)
 void CSensorInfo::updateAllTargetMeasureValue()
 {
     QMutexLocker locker(&mutex);
-    for (TargetMap::value_type& entry : targets) {
-        CTargetMetaData* poRecord = entry.second;
+    for (CTargetMetaData* poRecord : inPassOrder()) {
         CSensorTargetBase* poData = nullptr;
         if (poRecord->iModel == SENSOR_TARGET_AIS)
             poData = poRecord->pAisData;
@@ -278,6 +341,7 @@ void CSensorInfo::doAisTargetsInspection()
                 pHeldTarget = nullptr;
             delete poRecord;
             it = targets.erase(it);
+            bPassOrderStale = true;
         } else {
             ++it;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QMutex>
 
@@ -37,7 +38,15 @@ public:
     void setSensorService(CAbstractSensorService* poService);
 
     void fillAisOwnData(int iI62Listener);
+    // A new MMSI while the store holds its cap of stations replaces the station with the
+    // oldest report, so a long session or a sender inventing MMSIs cannot grow the store and
+    // the per-second pass without bound.
     void fillAisTargetData(unsigned int uTargetMmsi);
+
+    static constexpr int DEFAULT_TARGET_CAP = 2000;
+    // At least 1. Lowering it below the stations held trims the store at the next new MMSI.
+    void setTargetCap(int iCap);
+    int getTargetCap() const;
 
     void updateOwnVslData();
     void calTargetSourcePivotScreenPoint(int iSourceMask);
@@ -99,6 +108,10 @@ public:
 private:
     // The caller holds the mutex.
     void clearAllTargets();
+    // The caller holds the mutex.
+    const std::vector<CTargetMetaData*>& inPassOrder();
+    // Makes room for one more station under the cap; returns the first MMSI dropped.
+    unsigned int dropOldestTargets();
     void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
     void updateMeasureValue(CTargetMetaData* poOwn, CTargetMetaData* poTarget, CSensorTargetBase* poData);
     static int sourceBitOf(int iListener);
@@ -106,7 +119,7 @@ private:
     void updateTargetOutlineParameter(CTargetMetaData* poRecord, bool bFlag, int iSource);
     void storeOwnPos(CTargetMetaData* poRecord, double dLat, double dLon);
 
-    QMutex mutex;
+    mutable QMutex mutex;
     CAbstractSensorService* pService;
     CTargetMetaData* pOwnStation;
     CTargetMetaData ownVsl;
@@ -120,6 +133,12 @@ private:
     long long tEtaExt;
     CTargetMetaData* pHeldTarget;
     int iSourceMask;
+    int iTargetCap;
+    qint64 llCapLoggedMs;  // Portal::Time::Clock() of the last replacement logged; -1 never
+    // The targets in map order, in one array for the per-second pass; rebuilt after a station
+    // came or went.
+    std::vector<CTargetMetaData*> passOrder;
+    bool bPassOrderStale;
 };
 
 } // namespace Target

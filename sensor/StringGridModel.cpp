@@ -1,7 +1,7 @@
 #include "sensor/StringGridModel.h"
 
 CGridCell::CGridCell(const QString& strText, const QVariant& sortKey)
-    : QStandardItem(strText)
+    : display(strText)
 {
     setKey(sortKey);
 }
@@ -24,6 +24,8 @@ QVariant CGridCell::data(int iRole) const
 {
     if (iRole == CSortFilterProxyModel::SORT_KEY_ROLE)
         return key;
+    if (iRole == Qt::DisplayRole || iRole == Qt::EditRole)
+        return display;
     return QStandardItem::data(iRole);
 }
 
@@ -36,17 +38,29 @@ void CGridCell::setData(const QVariant& value, int iRole)
         }
         return;
     }
+    if (iRole != Qt::DisplayRole && iRole != Qt::EditRole) {
+        QStandardItem::setData(value, iRole);
+        return;
+    }
+    if (display == value)
+        return;
     // A key belongs to the text it was made from.
-    if ((iRole == Qt::DisplayRole || iRole == Qt::EditRole) && bKey && QStandardItem::data(iRole) != value)
+    if (bKey)
         setKey(QVariant());
-    QStandardItem::setData(value, iRole);
+    display = value;
+    emitDataChanged();
 }
 
 void CGridCell::setTextAndKey(const QString& strText, const QVariant& sortKey)
 {
     // The key first: the text's change is what views and the proxy react to.
     setKey(sortKey);
-    QStandardItem::setData(strText, Qt::DisplayRole);
+    if (display == QVariant(strText))
+        return;
+    display = strText;
+    // While the grid's signals are blocked (a batch announced afterwards) nobody would hear it.
+    if (model() && !model()->signalsBlocked())
+        emitDataChanged();
 }
 
 CStringGridModel::CStringGridModel(QObject* poParent)
@@ -86,8 +100,18 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, int iColumn, const QSt
 
 bool CStringGridModel::setCellText(QStandardItem* poItem, const QString& strText, const QVariant& sortKey)
 {
-    if (!poItem || poItem->data(Qt::DisplayRole).toString() == strText)
+    if (!poItem)
         return false;
+    if (poItem->type() == CGridCell::Type) {
+        const QVariant& shown = static_cast<const CGridCell*>(poItem)->shown();
+        const bool bSame = shown.userType() == QMetaType::QString
+                               ? *static_cast<const QString*>(shown.constData()) == strText
+                               : shown.toString() == strText;
+        if (bSame)
+            return false;
+    } else if (poItem->data(Qt::DisplayRole).toString() == strText) {
+        return false;
+    }
     writeCell(poItem, strText, sortKey);
     return true;
 }

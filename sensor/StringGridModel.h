@@ -42,9 +42,16 @@ public:
     // Writes text and key together; signals as setData does (once, for the text).
     void setTextAndKey(const QString& strText, const QVariant& sortKey);
 
+    // The text shown (the display and edit role), for a cheap comparison.
+    const QVariant& shown() const { return display; }
+
 private:
     void setKey(const QVariant& sortKey);
 
+    // The display role is held here rather than in the item's role list: a table refresh
+    // writes thousands of texts while the grid's signals are blocked, and this saves the
+    // list search and the change notification nobody can receive.
+    QVariant display;
     QVariant key;
     // The key decoded once, as the sort compares it many times.
     bool bKey = false;

@@ -1,5 +1,6 @@
 #include "sensor/TargetExchangeSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -58,8 +59,10 @@ QString headerText(int iCell, bool bWithUnit)
     return strText;
 }
 
-// Past this many texts a column's cache starts again, which bounds its memory.
+// Past this many texts (or four per row, in a larger table) a column's cache starts again,
+// which bounds its memory.
 const size_t TEXT_CACHE_LIMIT = 4096;
+const size_t TEXT_CACHE_PER_ROW = 4;
 // How near (in parts of a step) a value may come to a step's edge and still count as inside.
 const double STEP_EDGE = 1e-3;
 
@@ -360,7 +363,7 @@ void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetM
         QStandardItem* poItem = poRow->at(iColumn++);
         if (!poItem || (bKnown && sameCell(eCell, *poLast, now)))
             continue;
-        const SCellText text = textOf(iColumn - 1, eCell, record, now, tNow);
+        const SCellText& text = textOf(iColumn - 1, eCell, record, now, tNow);
         if (!grid.setCellText(poItem, text.strText, text.sortKey))
             continue;
         if (iRow < 0)
@@ -370,24 +373,24 @@ void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetM
     *poLast = now;
 }
 
-CTargetExchangeSet::SCellText CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, const CTargetMetaData& record,
-                                                         const SRowSource& source, time_t tNow)
+const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell,
+                                                                const CTargetMetaData& record,
+                                                                const SRowSource& source, time_t tNow)
 {
     long long llStep = 0;
     if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !stepOf(eCell, source, &llStep)) {
-        const QString strText = cellText(eCell, record, tNow);
-        return SCellText{strText, grid.sortKeyOf(iColumn, strText)};
+        scratchText.strText = cellText(eCell, record, tNow);
+        scratchText.sortKey = grid.sortKeyOf(iColumn, scratchText.strText);
+        return scratchText;
     }
     TextCache& cache = textCache[iColumn];
     const TextCache::const_iterator it = cache.find(llStep);
     if (it != cache.end())
         return it->second;
-    if (cache.size() >= TEXT_CACHE_LIMIT)
+    if (cache.size() >= std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSources.size()))
         cache.clear();
     const QString strText = cellText(eCell, record, tNow);
-    const SCellText text{strText, grid.sortKeyOf(iColumn, strText)};
-    cache.emplace(llStep, text);
-    return text;
+    return cache.emplace(llStep, SCellText{strText, grid.sortKeyOf(iColumn, strText)}).first->second;
 }
 
 void CTargetExchangeSet::removeRow(unsigned int uKey)

@@ -102,7 +102,8 @@ private:
     // Rows are keyed by the store's map key, so that the merge walks both maps in step.
     void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
     // The text and key of a cell, from the column's cache when the value has a step.
-    SCellText textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
+    // The reference holds until the next call.
+    const SCellText& textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
                      const SRowSource& source, time_t tNow);
     void appendCellTexts(QStringList* poTexts, const SensorScope::Target::CTargetMetaData& record, time_t tNow) const;
     static QString cellText(TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record, time_t tNow);
@@ -114,5 +115,6 @@ private:
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
     std::map<unsigned int, SRowSource> rowSources;
     TextCache textCache[TG_ITEM_COUNT];
+    SCellText scratchText;  // textOf's result for a value without a step
     CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
 };

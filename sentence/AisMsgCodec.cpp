@@ -1,9 +1,13 @@
 #include "sentence/AisMsgCodec.h"
+#include "sentence/ZeroFill.h"
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "sentence/AisMsgBits.h"
+#include "sentence/AisMsgLayouts.h"
 #include "sentence/EncapRecords.h"
 
 namespace {
@@ -262,6 +266,55 @@ template <typename T>
     return true;
 }
 
+// The rows of one layout expanded at compile time: each row's decoding is chosen while
+// compiling, so a common message costs no walk over its table. The same row code runs, so
+// the record is the one the table walk gives. Only for messages that hold every row.
+template <const auto& Rows, std::size_t... I>
+[[gnu::always_inline]] inline bool decodeUnrolled(Walk& w, std::index_sequence<I...>)
+{
+    return (decodeRow(w, Rows[I]) && ...);
+}
+
+template <const auto& Rows>
+bool decodeWholeLayout(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* out)
+{
+    constexpr int kBits = AisLayout::bitsOf(Rows);
+    static_assert(kBits <= AIS_RAW_MAX_BITS, "a layout fits the raw record");
+    constexpr int kBytes = (kBits + 7) / 8;
+    uint8_t copy[kBytes + 8];
+    std::memcpy(copy, bits, kBytes);
+    std::memset(copy + kBytes, 0, 8);
+    if (bitCount < kBytes * 8 && bitCount % 8)
+        copy[kBytes - 1] &= static_cast<uint8_t>(0xFFu << (8 - bitCount % 8));
+    Walk w{copy, kBytes, kBytes + 8, bitCount, out->bytes, static_cast<int>(sizeof(*out)), 0, 0, 0};
+    constexpr std::size_t kRows = sizeof(Rows) / sizeof(Rows[0]);
+    return decodeUnrolled<Rows>(w, std::make_index_sequence<kRows>());
+}
+
+// The unrolled decoder of a layout, or null.
+using WholeLayoutDecoder = bool (*)(const unsigned char*, int, UN_AIS_MESSAGE*);
+WholeLayoutDecoder wholeLayoutDecoder(int index, int bitCount)
+{
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows01) ? &decodeWholeLayout<AisLayout::Rows01> : nullptr;
+    case 17:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows18) ? &decodeWholeLayout<AisLayout::Rows18> : nullptr;
+    case 18:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows19) ? &decodeWholeLayout<AisLayout::Rows19> : nullptr;
+    case 4:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows05) ? &decodeWholeLayout<AisLayout::Rows05> : nullptr;
+    case AIS_FMT_24A:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows24A) ? &decodeWholeLayout<AisLayout::Rows24A> : nullptr;
+    case AIS_FMT_24B:
+        return bitCount >= AisLayout::bitsOf(AisLayout::Rows24B) ? &decodeWholeLayout<AisLayout::Rows24B> : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 int AisMsgCodec_GetMsgId(unsigned char* bits)
@@ -321,14 +374,22 @@ int AisMsgCodec_UnpackRows(const unsigned char* bits, int bitCount, unsigned cha
     if (!bits || !out || !fmt || !fmt->field || bitCount <= 1 || outRoom <= 0)
         return 2;
     const int byteLength = (bitCount + 7) / 8;
-    Walk w{bits, byteLength, byteLength, bitCount, out, outRoom, 0, 0, 0};
+    // The walk reads a zero-padded copy. The fill bits after the message read 0 like the bytes
+    // after it: a field cut short (the radio status of a short position report) gets zero
+    // bits, not the armour's fill. Only a message longer than the raw record (never one from
+    // the receive path) needs a copy on the heap.
     uint8_t padded[kPaddedBytes];
-    if (byteLength + 8 <= kPaddedBytes) {
-        std::memcpy(padded, bits, static_cast<size_t>(byteLength));
-        std::memset(padded + byteLength, 0, 8);
-        w.bits = padded;
-        w.windowBytes = byteLength + 8;
+    std::vector<uint8_t> longCopy;
+    uint8_t* copy = padded;
+    if (byteLength + 8 > kPaddedBytes) {
+        longCopy.resize(static_cast<size_t>(byteLength) + 8);
+        copy = longCopy.data();
     }
+    std::memcpy(copy, bits, static_cast<size_t>(byteLength));
+    std::memset(copy + byteLength, 0, 8);
+    if (bitCount % 8)
+        copy[byteLength - 1] &= static_cast<uint8_t>(0xFFu << (8 - bitCount % 8));
+    Walk w{copy, byteLength, byteLength + 8, bitCount, out, outRoom, 0, 0, 0};
     const uint64_t rows = fmt->rows;
     const AIS_message_field* const field = fmt->field;
     for (uint64_t i = 0; i < rows && w.bitPos < bitCount; ++i) {
@@ -369,7 +430,11 @@ bool AisMsgDecodeBits(const unsigned char* bits, int bitCount, UN_AIS_MESSAGE* o
     const int index = AisMsgFormatIndex(bits);
     if (index < 0 || bitCount < AisMsgMinBits[index])
         return false;
-    std::memset(out, 0, sizeof(*out));
+    I62_ZeroFill(out, sizeof(*out));
+    // Position reports and static data of class A and B, most of the traffic, take no
+    // post-processing below.
+    if (const WholeLayoutDecoder decode = wholeLayoutDecoder(index, bitCount))
+        return decode(bits, bitCount, out);
     int byteCount = 0;
     if (AisMsgCodec_UnpackRows(bits, bitCount, out->bytes, sizeof(*out), AisMsgFmt[index], &byteCount) != 1)
         return false;

@@ -1,36 +1,16 @@
 #include "sentence/AisMsgFormats.h"
 
+#include "sentence/AisMsgLayouts.h"
 #include "sentence/AisMsgRecords.h"
 
 namespace {
 
-// Short row builders so the tables read like the layouts they copy.
-constexpr AIS_message_field F(int16_t width, int32_t type, float scale = 0.0f)
-{
-    return AIS_message_field{width, 0, type, scale};
-}
-constexpr AIS_message_field U8(int16_t width) { return F(width, AIS_FT_U8); }
-constexpr AIS_message_field U16(int16_t width) { return F(width, AIS_FT_U16); }
-constexpr AIS_message_field U32(int16_t width) { return F(width, AIS_FT_MMSI); }
-constexpr AIS_message_field Text(int16_t width) { return F(width, AIS_FT_TEXT); }
-constexpr AIS_message_field Lon(int16_t width, float scale) { return F(width, AIS_FT_LONGITUDE, scale); }
-constexpr AIS_message_field Lat(int16_t width, float scale) { return F(width, AIS_FT_LATITUDE, scale); }
-constexpr AIS_message_field MsgId = U8(6);
-constexpr AIS_message_field Repeat = U8(2);
-constexpr AIS_message_field Mmsi = U32(30);
-
-const AIS_message_field Rows01[] = {
-    MsgId, Repeat, Mmsi, U8(4), F(8, AIS_FT_ROT), F(10, AIS_FT_SCALED, 0.1f), U8(1),
-    Lon(28, 0.0001f), Lat(27, 0.0001f), F(12, AIS_FT_COG, 0.1f), F(9, AIS_FT_HEADING),
-    F(6, AIS_FT_TIME_STAMP), U8(4), U8(1), U8(1), F(19, AIS_FT_COMM_STATE)};
+using namespace AisLayout;
 
 const AIS_message_field Rows04[] = {
     MsgId, Repeat, Mmsi, U16(14), U8(4), U8(5), U8(5), U8(6), U8(6), U8(1),
     Lon(28, 0.0001f), Lat(27, 0.0001f), U8(4), U16(10), U8(1), F(19, AIS_FT_COMM_STATE)};
 
-const AIS_message_field Rows05[] = {
-    MsgId, Repeat, Mmsi, U8(2), U32(30), Text(42), Text(120), U8(8), F(30, AIS_FT_DIMENSIONS),
-    U8(4), F(20, AIS_FT_ETA), F(8, AIS_FT_SCALED, 0.1f), Text(120), U8(1), U8(1)};
 
 const AIS_message_field Rows06[] = {
     MsgId, Repeat, Mmsi, U8(2), U32(30), U8(1), U8(1),
@@ -67,15 +47,7 @@ const AIS_message_field Rows17[] = {
     MsgId, Repeat, Mmsi, U8(2), Lon(18, 0.1f), Lat(17, 0.1f), U8(5), U8(6), U16(10), U16(13),
     U8(3), U8(5), U8(3)};
 
-const AIS_message_field Rows18[] = {
-    MsgId, Repeat, Mmsi, U8(8), F(10, AIS_FT_SCALED, 0.1f), U8(1), Lon(28, 0.0001f),
-    Lat(27, 0.0001f), F(12, AIS_FT_COG, 0.1f), F(9, AIS_FT_HEADING), F(6, AIS_FT_TIME_STAMP),
-    U8(2), U8(1), U8(1), U8(1), U8(1), U8(1), U8(1), U8(1), U8(1), F(19, AIS_FT_COMM_STATE)};
 
-const AIS_message_field Rows19[] = {
-    MsgId, Repeat, Mmsi, U8(8), F(10, AIS_FT_SCALED, 0.1f), U8(1), Lon(28, 0.0001f),
-    Lat(27, 0.0001f), F(12, AIS_FT_COG, 0.1f), F(9, AIS_FT_HEADING), F(6, AIS_FT_TIME_STAMP),
-    U8(4), Text(120), U8(8), F(30, AIS_FT_DIMENSIONS), U8(4), U8(1), U8(1), U8(1), U8(4)};
 
 const AIS_message_field Rows20[] = {
     MsgId, Repeat, Mmsi, U8(2),
@@ -95,10 +67,7 @@ const AIS_message_field Rows23[] = {
     MsgId, Repeat, Mmsi, U8(2), Lon(18, 0.1f), Lat(17, 0.1f), Lon(18, 0.1f), Lat(17, 0.1f),
     U8(4), U8(8), U32(22), U8(2), U8(4), U8(4), U8(6)};
 
-const AIS_message_field Rows24A[] = {MsgId, Repeat, Mmsi, U8(2), Text(120)};
 
-const AIS_message_field Rows24B[] = {
-    MsgId, Repeat, Mmsi, U8(2), U8(8), Text(42), Text(42), F(30, AIS_FT_DIMENSIONS), U8(6)};
 
 const AIS_message_field Rows25A[] = {
     MsgId, Repeat, Mmsi, U8(1), U8(1), U32(30), F(0, AIS_FT_BINARY_END, AIS_ROOM_MSG25A_BINARY)};
@@ -158,9 +127,11 @@ const AIS_message_formatter* const AisMsgFmt[AIS_FMT_COUNT] = {
     &AisMsgFmt24A, &AisMsgFmt24B, &AisMsgFmt25A, &AisMsgFmt25B, &AisMsgFmt26A, &AisMsgFmt26B};
 
 // A shorter message would leave position or identity fields at zero, which reads as a
-// real value (0/0 is a valid position), so it is refused instead.
+// real value (0/0 is a valid position), so it is refused instead. The position reports need
+// only the bits of the fields the station table keeps (up to the RAIM flag): their radio
+// status at the end may be cut short, as some senders do, and its missing bits read 0.
 const uint16_t AisMsgMinBits[AIS_FMT_COUNT] = {
-    168, 168, 168, 168, 420, 88, 72, 40, 168, 72, 168, 72, 72, 40, 88, 96, 80, 168, 312, 72,
+    149, 149, 149, 149, 420, 88, 72, 40, 148, 72, 149, 72, 72, 40, 88, 96, 80, 148, 312, 72,
     272, 168, 160, /* 24A */ 160, /* 24B */ 168, /* 25A */ 70, /* 25B */ 40, /* 26A */ 90,
     /* 26B */ 60};
 

@@ -34,6 +34,16 @@ void copyText(char (&to)[N], const char (&from)[M])
     TrimAisString(to);
 }
 
+// A six-bit text (name, call sign, destination) ends at its first at sign, the six-bit "no
+// character": what follows it is padding or garbage ("IBC G BUOY@?????????").
+template <std::size_t N, std::size_t M>
+void copySixBitText(char (&to)[N], const char (&from)[M])
+{
+    copyText(to, from);
+    if (char* at = std::strchr(to, '@'))
+        *at = 0;
+}
+
 void setDimensions(GENERIC_SHIP_DATA& s, uint32_t packed)
 {
     s.dimBow = (packed >> 21) & 0x1FF;
@@ -146,9 +156,9 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         setEta(s, r.eta);
         s.draught = r.draught;
         setStatus(s, STATUS_DTE_SHIFT, 1, r.dte);
-        copyText(s.destination, r.destination);
-        copyText(s.callSign, r.callSign);
-        copyText(s.shipName, r.shipName);
+        copySixBitText(s.destination, r.destination);
+        copySixBitText(s.callSign, r.callSign);
+        copySixBitText(s.shipName, r.shipName);
         break;
     }
     case 6:
@@ -201,7 +211,7 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         s.stationClass = 4;
         setMotion(s, r);
         s.heading = r.heading;
-        copyText(s.shipName, r.shipName);
+        copySixBitText(s.shipName, r.shipName);
         s.shipType = r.shipType;
         setDimensions(s, r.dimensions);
         setStatus(s, STATUS_EPFD_SHIFT, 4, r.epfd);
@@ -220,7 +230,7 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
         s.stationClass = 2;
         s.atonBits = static_cast<uint8_t>((r.offPosition & 1) | (r.atonType & 0x1F) << 1 |
                                           (r.virtualAton & 1) << 6 | (r.assigned & 1) << 7);
-        copyText(s.shipName, r.name);
+        copySixBitText(s.shipName, r.name);
         setPosition(s, r);
         setDimensions(s, r.dimensions);
         setStatus(s, STATUS_EPFD_SHIFT, 4, r.epfd);
@@ -250,10 +260,10 @@ void storeStationData(GENERIC_SHIP_DATA& s, UN_AIS_MESSAGE& m, int channelIndex,
             const AIS_MESSAGE_24B& r = m.msg24B;
             s.shipType = r.shipType;
             copyText(s.vendorId, r.vendorId);
-            copyText(s.callSign, r.callSign);
+            copySixBitText(s.callSign, r.callSign);
             setDimensions(s, r.dimensions);
         } else {
-            copyText(s.shipName, m.msg24A.shipName);
+            copySixBitText(s.shipName, m.msg24A.shipName);
         }
         break;
     case 25:

@@ -1,6 +1,7 @@
 #include "sentence/CpaTcpa.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sentence/Geodesy.h"
 #include "sentence/LibraryReset.h"
@@ -26,12 +27,40 @@ Planar velocityOf(const SHIP_INFO_TO_CPA& ship)
     return Planar{std::cos(angle) * ship.sog, std::sin(angle) * ship.sog};
 }
 
+// The grid scales around the own vessel, kept for the last own position: a pass measures
+// every station from the same own position. One per thread, since the library's pass and the
+// target store's run on different threads.
+struct OwnScales {
+    bool known = false;
+    float longitude = 0.0f;
+    float latitude = 0.0f;
+    float lonScale = 0.0f;
+    float latScale = 0.0f;
+};
+
+void scalesAround(const SHIP_INFO_TO_CPA& own, float* lonScale, float* latScale)
+{
+    thread_local OwnScales last;
+    // Compared bit for bit, so that only the very same inputs reuse a result.
+    if (!last.known || std::memcmp(&last.longitude, &own.longitude, sizeof(float)) != 0
+        || std::memcmp(&last.latitude, &own.latitude, sizeof(float)) != 0) {
+        last.lonScale = 0.0f;
+        last.latScale = 0.0f;
+        CalLonLatScale(own.longitude, own.latitude, &last.lonScale, &last.latScale, 1.0f);
+        last.longitude = own.longitude;
+        last.latitude = own.latitude;
+        last.known = true;
+    }
+    *lonScale = last.lonScale;
+    *latScale = last.latScale;
+}
+
 // The other vessel's position on the grid around the own one.
 Planar gridPosition(const SHIP_INFO_TO_CPA& own, const SHIP_INFO_TO_CPA& other)
 {
     float lonScale = 0.0f;
     float latScale = 0.0f;
-    CalLonLatScale(own.longitude, own.latitude, &lonScale, &latScale, 1.0f);
+    scalesAround(own, &lonScale, &latScale);
     return Planar{GeoLongitudeDelta(own.longitude, other.longitude) * lonScale,
                   (double(other.latitude) - double(own.latitude)) * latScale};
 }

@@ -6,6 +6,7 @@
 // destination. Messages without a sequential id (single-sentence messages above all) have one
 // slot of their own per kind, so they never disturb a numbered message in progress.
 #include "sentence/EncapRecords.h"
+#include "sentence/ZeroFill.h"
 
 #include "sentence/FieldReaders.h"
 #include "sentence/FormatterKey.h"
@@ -126,6 +127,32 @@ Encapsulation_Sentence_Structure* I62_EncapSenten_Update(Encapsulation_Sentence_
     return slot;
 }
 
+namespace {
+
+// A VDM or VDO of one sentence is complete at once: it goes straight to `completed` instead
+// of through its slot. The slot is claimed all the same: the next-sentence state follows it,
+// a message in progress there is dropped, and a completed one not yet taken still blocks it.
+int appendSinglePart(Kind kind, const I61162_Data_Structure& sentence, Encapsulation_Sentence_Structure* completed)
+{
+    const I62_ENCAP& encap = sentence.data.encap;
+    Encapsulation_Sentence_Structure* slot = slotOf(kind, encap.sequenceId);
+    if (slot->complete)
+        return I62_ENCAP_REFUSED;
+    if (slot->total != 0)
+        I62_ZeroFill(slot, sizeof(*slot));
+    I62_ZeroFill(completed, sizeof(*completed));
+    I62_CopyText(completed->formatter, sentence.formatter);
+    completed->total = encap.total;
+    completed->number = encap.number;
+    completed->sequenceId = encap.sequenceId;
+    completed->channel = encap.channel;
+    completed->fillBits = encap.fillBits;
+    I62_CopyText(completed->payload, encap.payload);
+    return 2;
+}
+
+}  // namespace
+
 int I62_AppendEncapSentence(I61162_Data_Structure* sentence, Encapsulation_Sentence_Structure* completed)
 {
     if (!sentence || !completed)
@@ -134,6 +161,8 @@ int I62_AppendEncapSentence(I61162_Data_Structure* sentence, Encapsulation_Sente
     if (kind == KIND_NONE)
         return 0;
     const I62_ENCAP& encap = sentence->data.encap;
+    if ((kind == KIND_VDM || kind == KIND_VDO) && encap.total == 1 && encap.number == 1)
+        return appendSinglePart(kind, *sentence, completed);
     Encapsulation_Sentence_Structure fragment;
     memset(&fragment, 0, sizeof(fragment));
     I62_CopyText(fragment.formatter, sentence->formatter);

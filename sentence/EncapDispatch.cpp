@@ -2,6 +2,7 @@
 // de-armoured, decoded and stored in the station table; a completed ABM or BBM message is
 // handed to the output port.
 #include "sentence/EncapDispatch.h"
+#include "sentence/ZeroFill.h"
 
 #include "sentence/AisMailboxes.h"
 #include "sentence/AisMsgCodec.h"
@@ -53,8 +54,8 @@ void countSentence(int station, const I61162_Data_Structure* sentence)
 
 void ClearReceivedAisMessage()
 {
-    memset(static_cast<void*>(&Un_RxMsg), 0, sizeof(Un_RxMsg));
-    memset(&RxEncapTuple, 0, sizeof(RxEncapTuple));
+    I62_ZeroFill(&Un_RxMsg, sizeof(Un_RxMsg));
+    I62_ZeroFill(&RxEncapTuple, sizeof(RxEncapTuple));
 }
 
 int ProcessEncapsulatedSentence(const char* line, bool checksumAppended, I61162_Data_Structure* sentence)
@@ -80,7 +81,7 @@ int ProcessEncapsulatedSentence(const char* line, bool checksumAppended, I61162_
 
     if (!I62_EncapSentenceDecode(&RxEncapTuple, &RxAisRawMsgTuple))
         return I62_PARSE_SIXBIT_ERROR;
-    memset(static_cast<void*>(&Un_RxMsg), 0, sizeof(Un_RxMsg));
+    I62_ZeroFill(&Un_RxMsg, sizeof(Un_RxMsg));
     if (!AisMessageUnpack(&RxAisRawMsgTuple, &Un_RxMsg))
         return I62_PARSE_AIS_DECODE_ERROR;
     const int channelIndex = static_cast<signed char>(sentence->data.encap.channel) - 'A';

@@ -1,5 +1,6 @@
 #include "sentence/FieldReaders.h"
 
+#include "sentence/ByteScan.h"
 #include "sentence/FieldTokens.h"
 #include "sentence/LibraryReset.h"
 
@@ -13,9 +14,15 @@ char* StrTokenPtr = nullptr;
 
 namespace {
 
+// The comma count of the line being parsed, noted while it was padded: the parsers count
+// the commas of that line before they read its first field.
+const char* gCountedLine = nullptr;
+int gCountedCommas = 0;
+
 void resetTokenizer()
 {
     StrTokenPtr = nullptr;
+    gCountedLine = nullptr;
 }
 const bool kResetRegistered = I62_RegisterReset(&resetTokenizer);
 
@@ -94,9 +101,11 @@ int countCommas(const char* line)
 
 unsigned char I62_Parse_CheckSum(char* line)
 {
-    if (!line)
-        return 1;
-    const size_t length = strlen(line);
+    return line ? I62_Parse_CheckSumOfLength(line, strlen(line)) : 1;
+}
+
+unsigned char I62_Parse_CheckSumOfLength(char* line, size_t length)
+{
     const unsigned char result = checkSum(line, length);
     if (result == 9)
         memcpy(line + length - 2, "*FF\r\n", 6);
@@ -124,11 +133,17 @@ bool I62_Compose_CheckSum(char* text)
 
 char* StrToken(char* text, const char* delimiter)
 {
+    // The line's fields are being read: its noted count no longer holds once a comma is cut.
+    gCountedLine = nullptr;
     char* start = text ? text : StrTokenPtr;
     if (!start || !delimiter)
         return nullptr;
-    char* found = strchr(start, delimiter[0]);
-    if (!found || delimiter[0] == 0) {
+    // Fields are a few characters long: a plain walk beats a call of strchr.
+    const char wanted = delimiter[0];
+    char* found = start;
+    while (*found != wanted && *found != 0)
+        ++found;
+    if (*found == 0) {
         StrTokenPtr = nullptr;
         return nullptr;
     }
@@ -140,11 +155,18 @@ char* StrToken(char* text, const char* delimiter)
     return *token ? token : start;
 }
 
+int I62_CountFieldDelimiter(const char* line)
+{
+    if (!line)
+        return 0;
+    return line == gCountedLine ? gCountedCommas : countCommas(line);
+}
+
 bool I62_CalFieldDelimiter(const char* line, int count)
 {
     if (!line)
         return false;
-    const int commas = countCommas(line);
+    const int commas = I62_CountFieldDelimiter(line);
     return commas > 0 && commas == count;
 }
 
@@ -152,28 +174,64 @@ bool I62_PreParseInto(const char* line, char* padded)
 {
     if (!line || !padded)
         return false;
-    const size_t length = strlen(line);
+    int commas = 0;
+    return I62_PreParseCounting(line, strlen(line), padded, &commas);
+}
+
+bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* commas)
+{
+    // The text up to and including each comma directly followed by another comma or by '*'
+    // is copied as it stands, and a blank after it; the places are found eight characters at
+    // a time, and the commas counted on the way.
+    int counted = 0;
     size_t out = 0;
     size_t from = 0;
-    // The text up to and including each comma is copied as it stands; a comma directly
-    // followed by another comma or by '*' gets one blank after it.
-    while (from < length) {
-        const char* comma = static_cast<const char*>(memchr(line + from, ',', length - from));
-        const size_t upTo = comma ? static_cast<size_t>(comma - line) + 1 : length;
+    auto copyUpTo = [&](size_t upTo) {
         const size_t run = upTo - from;
         if (out + run > I62_MAX_LINE)
             return false;
         memcpy(padded + out, line + from, run);
         out += run;
         from = upTo;
-        if (comma && (line[from] == ',' || line[from] == '*')) {
-            if (out >= I62_MAX_LINE)
+        return true;
+    };
+    auto padAfter = [&](size_t comma) {
+        if (!copyUpTo(comma + 1) || out >= I62_MAX_LINE)
+            return false;
+        padded[out++] = ' ';
+        return true;
+    };
+    size_t i = 0;
+    for (; I62Scan::kWords && i + 9 <= length; i += 8) {
+        uint64_t here;
+        uint64_t after;
+        memcpy(&here, line + i, 8);
+        memcpy(&after, line + i + 1, 8);
+        const uint64_t hereCommas = I62Scan::bytesEqualTo(here, ',');
+        counted += __builtin_popcountll(hereCommas);
+        uint64_t found = hereCommas & (I62Scan::bytesEqualTo(after, ',') | I62Scan::bytesEqualTo(after, '*'));
+        for (; found; found &= found - 1)
+            if (!padAfter(i + static_cast<size_t>(I62Scan::firstByte(found))))
                 return false;
-            padded[out++] = ' ';
-        }
     }
+    for (; i < length; ++i) {
+        if (line[i] != ',')
+            continue;
+        ++counted;
+        if ((line[i + 1] == ',' || line[i + 1] == '*') && !padAfter(i))
+            return false;
+    }
+    if (!copyUpTo(length))
+        return false;
     padded[out] = 0;
+    *commas = counted;
     return true;
+}
+
+void I62_NoteFieldDelimiters(const char* line, int commas)
+{
+    gCountedLine = line;
+    gCountedCommas = commas;
 }
 
 bool I62_PreParse(char* line)

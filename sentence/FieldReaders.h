@@ -14,6 +14,8 @@ extern char* StrTokenPtr;
 // 0 match, 1 mismatch or a line of 3 characters or fewer, 9 no '*' found: the final CR LF was
 // replaced by "*FF" CR LF, so the line needs three bytes of room beyond its terminator.
 unsigned char I62_Parse_CheckSum(char* line);
+// The same for a line whose length is known.
+unsigned char I62_Parse_CheckSumOfLength(char* line, size_t length);
 // The same verdict without touching the line (for the device's configuration replies).
 unsigned char I62_Check_CheckSum(const char* line);
 // Appends "*hh" CR LF in place; the text needs room for five more characters.
@@ -21,11 +23,18 @@ bool I62_Compose_CheckSum(char* text);
 
 char* StrToken(char* text, const char* delimiter);
 bool I62_CalFieldDelimiter(const char* line, int count);
+// The commas of the whole line (0 for a null line).
+int I62_CountFieldDelimiter(const char* line);
 // Pads every empty field with one blank; false (line unchanged) when the padded line would be
 // longer than I62_MAX_LINE. The line's buffer must hold I62_MAX_LINE + 1 bytes.
 bool I62_PreParse(char* line);
 // The same padding into `padded` (I62_MAX_LINE + 1 bytes), leaving the line as it is.
 bool I62_PreParseInto(const char* line, char* padded);
+// The same for a line of known length, counting its commas (padding adds none).
+bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* commas);
+// Notes the comma count of a line about to be parsed, so that the parser's count takes it
+// instead of counting again; any call of StrToken forgets it, and so does a null line.
+void I62_NoteFieldDelimiters(const char* line, int commas);
 
 char* I62_GetDegree(char* latitudeToken, I62_DEGREE* position);
 char* I62_GetLRngDegree(char* latitudeToken, LRng_DEGREE* position);

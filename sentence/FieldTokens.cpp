@@ -28,9 +28,9 @@ bool isLetter(const char* token, char letter)
     return token && token[0] == letter && token[1] == 0;
 }
 
-// Latitude and longitude from ddmm.mmmm and dddmm.mmmm; one of the two is read from its value
-// rounded to single precision (the longitude for the usual sentences, the latitude for the
-// long-range ones).
+// Latitude and longitude from ddmm.mmmm and dddmm.mmmm, the longitude always in full double
+// precision (above 100 degrees single precision would cost metres); the long-range sentences
+// read their latitude from its value rounded to single precision.
 template <typename Position>
 void readPositionAs(Reader& reader, Position& position, const char* latitudeToken, bool endsSentence,
                     bool latitudeSingle)
@@ -51,10 +51,7 @@ void readPositionAs(Reader& reader, Position& position, const char* latitudeToke
     if (isBlank(longitudeToken)) {
         position.longitude = I62_NO_LONGITUDE;
     } else {
-        double value = toDouble(longitudeToken);
-        if (!latitudeSingle)
-            value = static_cast<float>(value);
-        position.longitude = I62_Conv2Deg(value, 180.0);
+        position.longitude = I62_Conv2Deg(toDouble(longitudeToken), 180.0);
     }
     if (isLetter(reader.field(endsSentence), 'W') && position.longitude != I62_NO_LONGITUDE)
         position.longitude = -position.longitude;

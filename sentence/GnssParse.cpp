@@ -135,10 +135,14 @@ bool I62_FMT_GBS(char* line, I61162_Data_Structure* sentence)
     return r.ok();
 }
 
+// NMEA 4.10 and later end GSA and GSV with one more field, the system or signal id; it is
+// accepted and not read.
 bool I62_FMT_GSA(char* line, I61162_Data_Structure* sentence)
 {
-    if (!I62_CalFieldDelimiter(line, 17))
+    const int commas = I62_CountFieldDelimiter(line);
+    if (commas != 17 && commas != 18)
         return false;
+    const bool systemId = commas == 18;
     I62_GSA& m = sentence->data.gsa;
     Reader r(line);
     r.character(m.mode);
@@ -147,22 +151,19 @@ bool I62_FMT_GSA(char* line, I61162_Data_Structure* sentence)
         r.code(id, 128);
     r.real(m.pdop);
     r.real(m.hdop);
-    r.real(m.vdop, -1e30f, 1e30f, true);
+    r.real(m.vdop, -1e30f, 1e30f, !systemId);
+    if (systemId)
+        r.last();
     return r.ok();
 }
 
 bool I62_FMT_GSV(char* line, I61162_Data_Structure* sentence)
 {
-    int blocks;
-    if (I62_CalFieldDelimiter(line, 19))
-        blocks = 4;
-    else if (I62_CalFieldDelimiter(line, 15))
-        blocks = 3;
-    else if (I62_CalFieldDelimiter(line, 11))
-        blocks = 2;
-    else if (I62_CalFieldDelimiter(line, 7))
-        blocks = 1;
-    else
+    // 3 fields before the blocks and 4 per block, one more with the signal id.
+    const int commas = I62_CountFieldDelimiter(line);
+    const bool signalId = commas % 4 == 0;
+    const int blocks = (commas - 3 - (signalId ? 1 : 0)) / 4;
+    if (commas < 7 || commas > 20 || (commas % 4 != 3 && !signalId))
         return false;
     I62_GSV& m = sentence->data.gsv;
     memset(m.satelliteIds, 128, sizeof(m.satelliteIds));
@@ -178,12 +179,14 @@ bool I62_FMT_GSV(char* line, I61162_Data_Structure* sentence)
     m.satellitesInView = static_cast<uint8_t>(I62Field::toInt(r.next()));
     m.blockCount = static_cast<uint8_t>(blocks);
     for (int k = 0; k < blocks; ++k) {
-        const bool lastBlock = k == blocks - 1;
+        const bool lastField = k == blocks - 1 && !signalId;
         r.code(m.satelliteIds[k], 128);
         if (!r.byte(m.elevations[k], 128, 90) || !r.word(m.azimuths[k], 0xFFFF, 359)
-            || !r.byte(m.snrs[k], 128, 99, lastBlock))
+            || !r.byte(m.snrs[k], 128, 99, lastField))
             return false;
     }
+    if (signalId)
+        r.last();
     return r.ok();
 }
 

@@ -1,4 +1,5 @@
 #include "sentence/SentenceDispatch.h"
+#include "sentence/ZeroFill.h"
 
 #include "sentence/EncapDispatch.h"
 #include "sentence/EncapRecords.h"
@@ -6,6 +7,7 @@
 #include "sentence/FormatterKey.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/SentenceRecords.h"
+#include "sentence/SinglePartAisRoad.h"
 
 #include <cstring>
 
@@ -154,22 +156,27 @@ int decompose(char* line, I61162_Data_Structure* sentence, bool* checksumAppende
     // Refused before anything is appended or padded, so no edit runs past the caller's buffer.
     if (length > I62_MAX_LINE)
         return I62_PARSE_FORMAT_ERROR;
-    const unsigned char checksum = I62_Parse_CheckSum(line);
+    const unsigned char checksum = I62_Parse_CheckSumOfLength(line, length);
     if (checksum == 1)
         return I62_PARSE_CHECKSUM_ERROR;
     *checksumAppended = checksum == 9;
+    // "*FF" went in before the final CR LF.
+    const size_t checkedLength = *checksumAppended ? length + 3 : length;
 
     // Padding may lengthen the line; it is done on the library's own copy.
     char work[I62_LINE_BUFFER];
-    if (!I62_PreParseInto(line, work))
+    int commas = 0;
+    if (!I62_PreParseCounting(line, checkedLength, work, &commas))
         return I62_PARSE_FORMAT_ERROR;
     char* parseLine = readAddressField(work, sentence);
     if (!parseLine)
         return I62_PARSE_FORMAT_ERROR;
     const ParseFunction parse = parserOf(sentence->formatter);
+    I62_NoteFieldDelimiters(work, commas);
     const bool parsed = parse && parse(parseLine, sentence);
-    // The tokenizer's cursor points into the work copy, which ends here.
+    // The tokenizer's cursor and the noted count point into the work copy, which ends here.
     StrTokenPtr = nullptr;
+    I62_NoteFieldDelimiters(nullptr, 0);
     return parsed ? I62_PARSE_OK : I62_PARSE_FORMAT_ERROR;
 }
 
@@ -230,7 +237,13 @@ int Parser(char* line, I61162_Data_Structure* sentence)
 {
     if (!line || !sentence)
         return I62_PARSE_FORMAT_ERROR;
-    memset(sentence, 0, sizeof(*sentence));
+    I62_ZeroFill(sentence, sizeof(*sentence));
+    // Most lines are single-part AIS sentences in their plain form: a short road of its own.
+    if (line[0] == '!') {
+        const int result = I62_ParseSinglePartAis(line, sentence);
+        if (result >= 0)
+            return result;
+    }
     bool checksumAppended = false;
     const int result = decompose(line, sentence, &checksumAppended);
     if (result != I62_PARSE_OK)

@@ -1,4 +1,5 @@
 #include "sentence/StationTable.h"
+#include "sentence/ZeroFill.h"
 
 #include <cstring>
 #include <ctime>
@@ -19,7 +20,7 @@ void ResetShipData(GENERIC_SHIP_DATA* entry)
 {
     if (!entry)
         return;
-    std::memset(static_cast<void*>(entry), 0, sizeof(*entry));
+    I62_ZeroFill(entry, sizeof(*entry));
     entry->stationClass = 6;
     entry->distance = -1.0f;
     entry->bearing = -1.0f;

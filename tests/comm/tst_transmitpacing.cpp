@@ -26,6 +26,7 @@ private slots:
     void disabledLink();
     void lengthOutOfRangeDropped_data();
     void lengthOutOfRangeDropped();
+    void withdrawnPackagesAndTheirReplyWait();
 };
 
 void TestTransmitPacing::emptyQueueTickDoesNothing()
@@ -306,6 +307,37 @@ void TestTransmitPacing::lengthOutOfRangeDropped()
     oPkg.iLen = length;
     oLink.appendTxPackageToQ(oPkg);
     QCOMPARE(oLink.txPackageCount(), queued ? 1 : 0);
+}
+
+// Withdrawn commands leave the queue, and one already sent no longer holds what follows:
+// the next tick ends its reply wait.
+void TestTransmitPacing::withdrawnPackagesAndTheirReplyWait()
+{
+    StubComm oLink;
+    oLink.appendTxPackageToQ(StubComm::package("AT+APSSID", 100, 20000, "+ok"));
+    oLink.appendTxPackageToQ(StubComm::package("$GPQ"));
+    oLink.appendTxPackageToQ(StubComm::package("AT+PSK", 100, 20000, "+ok"));
+    oLink.appendTxPackageToQ(StubComm::package("AT"));
+    oLink.tickAt(1000);
+    QCOMPARE(oLink.lstSent, QList<QByteArray>{"AT+APSSID"});
+    QVERIFY(oLink.getRespWait().iTimeout > 0);
+
+    oLink.withdrawTxPackages("AT+");
+    oLink.appendTxPackageToQ(StubComm::package("$LEAVE"));
+    QCOMPARE(oLink.txPackageCount(), 3);   // "$GPQ", "AT" (shorter than the prefix), "$LEAVE"
+    oLink.tickAt(1100);
+    QCOMPARE(oLink.getRespWait().iTimeout, 0);
+    oLink.tickAt(1200);
+    oLink.tickAt(1300);
+    QCOMPARE(oLink.lstSent, (QList<QByteArray>{"AT+APSSID", "$GPQ", "AT", "$LEAVE"}));
+
+    // Later commands wait for their answers again.
+    oLink.appendTxPackageToQ(StubComm::package("AT+VER", 100, 20000, "+ok"));
+    oLink.appendTxPackageToQ(StubComm::package("next"));
+    oLink.tickAt(1400);
+    oLink.tickAt(1500);
+    QCOMPARE(oLink.lstSent.size(), 5);
+    QVERIFY(oLink.getRespWait().iTimeout > 0);
 }
 
 QTEST_GUILESS_MAIN(TestTransmitPacing)

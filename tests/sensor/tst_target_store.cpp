@@ -10,6 +10,7 @@
 
 #include "SensorTestSupport.h"
 #include "StationFixture.h"
+#include "TestLog.h"
 #include "sensor/SensorInfo.h"
 #include "sensor/TargetExchangeSet.h"
 
@@ -85,7 +86,17 @@ private:
         return *store.getTargets().at(uMmsi)->pAisData;
     }
 
+    static QList<unsigned> keysOf(CSensorInfo& store)
+    {
+        QMutexLocker locker(store.getMutex());
+        QList<unsigned> keys;
+        for (const auto& entry : store.getTargets())
+            keys << entry.first;
+        return keys;
+    }
+
 private slots:
+    void initTestCase() { QVERIFY(TestLog::enableInTempDir()); }
     void init() { SensorTest::resetLibrary(); }
 
     void ownStationFills()
@@ -141,6 +152,83 @@ private slots:
         QCOMPARE(targets.at(111)->pAisData->dLatitude, 3.0);
         QCOMPARE(targets.at(111)->uColor, CTargetMetaData::COLOR_AIS);
         QCOMPARE(store.getSourceMask(), 0); // other stations add no source bit
+    }
+
+    // At the cap a new station replaces the one with the oldest report; below it, and for a
+    // station already held, nothing is replaced.
+    void capReplacesOldestReport_data()
+    {
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<QList<int>>("ages");  // seconds since the report of MMSI 101, 102, ...
+        QTest::addColumn<unsigned>("newMmsi");
+        QTest::addColumn<QList<unsigned>>("kept");
+        QTest::newRow("below the cap") << 4 << QList<int>{30, 90, 10} << 900u << QList<unsigned>{101, 102, 103, 900};
+        QTest::newRow("oldest replaced") << 3 << QList<int>{30, 90, 10} << 900u << QList<unsigned>{101, 103, 900};
+        QTest::newRow("oldest is the last") << 3 << QList<int>{30, 10, 90} << 100u << QList<unsigned>{100, 101, 102};
+        QTest::newRow("tie: lowest MMSI") << 3 << QList<int>{50, 50, 50} << 900u << QList<unsigned>{102, 103, 900};
+        QTest::newRow("known station") << 3 << QList<int>{30, 90, 10} << 102u << QList<unsigned>{101, 102, 103};
+        QTest::newRow("cap 1") << 1 << QList<int>{5} << 900u << QList<unsigned>{900};
+        QTest::newRow("cap lowered: trimmed to it") << 2 << QList<int>{30, 90, 10, 60} << 900u << QList<unsigned>{103, 900};
+    }
+    void capReplacesOldestReport()
+    {
+        QFETCH(int, cap);
+        QFETCH(QList<int>, ages);
+        QFETCH(unsigned, newMmsi);
+        QFETCH(QList<unsigned>, kept);
+        CSensorService service;
+        CSensorInfo store(&service);
+        QCOMPARE(store.getTargetCap(), CSensorInfo::DEFAULT_TARGET_CAP);
+        const time_t tNow = time(nullptr);
+        for (int i = 0; i < ages.size(); ++i) {
+            const unsigned uMmsi = 101u + unsigned(i);
+            fillTarget(store, positionReport(uMmsi, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+            record(store, uMmsi)->tLastReport = tNow - ages[i];
+        }
+        store.setTargetCap(cap);
+        QCOMPARE(store.getTargetCap(), cap);
+        fillTarget(store, positionReport(newMmsi, CLASS_B, 2.0f, 2.0f, 2.0f, 2.0f));
+        QCOMPARE(keysOf(store), kept);
+        QCOMPARE(target(store, newMmsi).dLatitude, 2.0);
+        // The pass and the table run over what is left.
+        pass(store);
+        CTargetExchangeSet table;
+        table.updateExchangeSet(&store);
+        QCOMPARE(table.getGridModel()->rowCount(), kept.size());
+    }
+
+    void capForgetsReplacedHeldTarget()
+    {
+        CSensorService service;
+        CSensorInfo store(&service);
+        store.setTargetCap(2);
+        fillTarget(store, positionReport(101, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        fillTarget(store, positionReport(102, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        record(store, 101)->tLastReport -= 100;
+        store.updateHolderTarget(record(store, 101), time(nullptr));
+        QVERIFY(store.getHeldTarget());
+        fillTarget(store, positionReport(103, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        QVERIFY(!store.getHeldTarget());
+        QCOMPARE(keysOf(store), QList<unsigned>({102, 103}));
+        store.setTargetCap(0);
+        QCOMPARE(store.getTargetCap(), 1);
+    }
+
+    // A sender inventing MMSIs: the store stays at its cap, and the replacements are logged
+    // once, not once per station.
+    void capHoldsUnderAFlood()
+    {
+        CSensorService service;
+        CSensorInfo store(&service);
+        const int before = TestLog::count("stations held: MMSI");
+        for (unsigned i = 0; i < unsigned(CSensorInfo::DEFAULT_TARGET_CAP) + 500u; ++i)
+            fillTarget(store, positionReport(300000000u + i, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        {
+            QMutexLocker locker(store.getMutex());
+            QCOMPARE(int(store.getTargets().size()), CSensorInfo::DEFAULT_TARGET_CAP);
+            QCOMPARE(store.getTargets().count(300000000u + unsigned(CSensorInfo::DEFAULT_TARGET_CAP) + 499u), size_t(1));
+        }
+        QCOMPARE(TestLog::count("stations held: MMSI") - before, 1);
     }
 
     void ownVdoIsNotAnotherStation()

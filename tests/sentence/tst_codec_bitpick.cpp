@@ -159,6 +159,13 @@ private slots:
             uint8_t out[1 + 21 + 4 + 12];
             std::memset(out, 0x55, sizeof(out));
             QCOMPARE(AisMsgCodec_UnpackRows(buffer.bytes, count, out, int(sizeof(out)), &fmt, nullptr), 1);
+            // The bits after the message end read 0, also those of its last byte.
+            auto referencePick = [&](const uint8_t* bits, int, int pos, int width) {
+                uint32_t value = 0;
+                for (int i = 0; i < width; ++i)
+                    value = (value << 1) | (pos + i < count ? bitAt(bits, bytes, pos + i) : 0u);
+                return value;
+            };
             QCOMPARE(uint32_t(out[0]), referencePick(buffer.bytes, bytes, 0, lead));
             // The walk stops at the row that starts at or past the end; rows it reached are
             // read with zeros past the buffer.

@@ -11,6 +11,7 @@
 #include "sentence/LibraryReset.h"
 
 #include <cstring>
+#include <random>
 
 using codectest::BitWriter;
 
@@ -394,10 +395,11 @@ private slots:
         QTest::addColumn<int>("bit38");
         QTest::addColumn<int>("bitCount");
         const struct { const char* name; int id; int bit38; int minimum; } shortest[] = {
-            {"1", 1, 0, 168}, {"2", 2, 0, 168}, {"3", 3, 0, 168}, {"4", 4, 0, 168}, {"5", 5, 0, 420},
-            {"6", 6, 0, 88}, {"7", 7, 0, 72}, {"8", 8, 0, 40}, {"9", 9, 0, 168}, {"10", 10, 0, 72},
-            {"11", 11, 0, 168}, {"12", 12, 0, 72}, {"13", 13, 0, 72}, {"14", 14, 0, 40},
-            {"15", 15, 0, 88}, {"16", 16, 0, 96}, {"17", 17, 0, 80}, {"18", 18, 0, 168},
+            // The position reports up to their RAIM flag, the last field the station keeps.
+            {"1", 1, 0, 149}, {"2", 2, 0, 149}, {"3", 3, 0, 149}, {"4", 4, 0, 149}, {"5", 5, 0, 420},
+            {"6", 6, 0, 88}, {"7", 7, 0, 72}, {"8", 8, 0, 40}, {"9", 9, 0, 148}, {"10", 10, 0, 72},
+            {"11", 11, 0, 149}, {"12", 12, 0, 72}, {"13", 13, 0, 72}, {"14", 14, 0, 40},
+            {"15", 15, 0, 88}, {"16", 16, 0, 96}, {"17", 17, 0, 80}, {"18", 18, 0, 148},
             {"19", 19, 0, 312}, {"20", 20, 0, 72}, {"21", 21, 0, 272}, {"22", 22, 0, 168},
             {"23", 23, 0, 160}, {"24A", 24, 0, 160}, {"24B", 24, 1, 168}, {"25 addressed", 25, 2, 70},
             {"25 broadcast", 25, 0, 40}, {"26 addressed", 26, 2, 90}, {"26 broadcast", 26, 0, 60}};
@@ -423,6 +425,89 @@ private slots:
         UN_AIS_MESSAGE out;
         std::memset(&out, 0xA5, sizeof(out));
         QVERIFY(!AisMessageUnpack(&raw, &out));
+    }
+
+    // Position reports whose radio status is cut short: decoded from the fields they carry,
+    // the missing bits of the radio status read 0 (not the armour's fill bits).
+    void shortRadioStatus_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<int>("bitCount");
+        QTest::newRow("1, 163 bits") << QByteArray("13aIkM@P00PJ@qPNL=e@0?wJ28JO") << 5 << 163;
+        QTest::newRow("1, up to RAIM") << QByteArray("13aIkM@P00PJ@qPNL=e@0?wJ2") << 1 << 149;
+        QTest::newRow("18, up to RAIM") << QByteArray("B52MJh00=6TLdd3cgq1=8uWUo") << 2 << 148;
+        QTest::newRow("4, 160 bits") << QByteArray("402E341vQWeeNPC>N0Md``700bb") << 2 << 160;
+    }
+    void shortRadioStatus()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, fill);
+        QFETCH(int, bitCount);
+        AIS_raw_message raw{};
+        QVERIFY(codectest::dearmour(payload.toStdString(), fill, &raw));
+        QCOMPARE(int(raw.bitCount), bitCount);
+        UN_AIS_MESSAGE got;
+        QVERIFY(AisMessageUnpack(&raw, &got));
+        // The whole message, its missing bits as zero bits, decodes to the same record.
+        AIS_raw_message whole = raw;
+        for (int bit = bitCount; bit < 176; ++bit)
+            whole.bits[bit / 8] &= uint8_t(~(0x80u >> (bit % 8)));
+        whole.bitCount = 168;
+        UN_AIS_MESSAGE expected;
+        QVERIFY(AisMessageUnpack(&whole, &expected));
+        QCOMPARE(codectest::bytesOf(got), codectest::bytesOf(expected));
+        // The radio status ends in zero bits wherever the message stopped.
+        uint32_t commState = got.msgId == 18 ? got.msg18.commState : got.msgId == 4 ? got.msg04.commState : got.msg01.commState;
+        const int missing = 168 - bitCount;
+        QCOMPARE(commState & ((1u << missing) - 1u), 0u);
+        QVERIFY(got.header.mmsi != 0);
+    }
+
+    // The unrolled decoders of the common layouts fill exactly what the table walk fills,
+    // for random bits of every length from the whole layout to the longest message.
+    void unrolledLayoutsMatchTheTable_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("layoutBits");
+        QTest::newRow("1") << 1 << 168;
+        QTest::newRow("2") << 2 << 168;
+        QTest::newRow("3") << 3 << 168;
+        QTest::newRow("18") << 18 << 168;
+        QTest::newRow("19") << 19 << 312;
+        QTest::newRow("5") << 5 << 424;
+        QTest::newRow("24A") << 24 << 160;
+        QTest::newRow("24B") << 124 << 168;
+    }
+    void unrolledLayoutsMatchTheTable()
+    {
+        QFETCH(int, id);
+        QFETCH(int, layoutBits);
+        std::mt19937 random(uint32_t(id) * 7919u);
+        QCOMPARE(AisMsgMinBits[id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1] <= layoutBits, true);
+        for (int round = 0; round < 400; ++round) {
+            AIS_raw_message raw{};
+            for (uint8_t& byte : raw.bits)
+                byte = uint8_t(random());
+            // 124: message 24 part B (part number 1 at bit 38), 24: part A.
+            const int msgId = id == 124 ? 24 : id;
+            raw.bits[0] = uint8_t((msgId << 2) | (raw.bits[0] & 3));
+            if (msgId == 24) {
+                raw.bits[4] = uint8_t(raw.bits[4] & ~0x03);
+                if (id == 124)
+                    raw.bits[4] |= 0x01;
+            }
+            const int bitCount = round < 40 ? layoutBits + round : layoutBits + int(random() % 800);
+            UN_AIS_MESSAGE fast;
+            std::memset(&fast, 0xA5, sizeof(fast));
+            QVERIFY(AisMsgDecodeBits(raw.bits, bitCount, &fast));
+            UN_AIS_MESSAGE table;
+            std::memset(&table, 0, sizeof(table));
+            const int index = id == 124 ? int(AIS_FMT_24B) : id == 24 ? int(AIS_FMT_24A) : id - 1;
+            QCOMPARE(AisMsgCodec_UnpackRows(raw.bits, bitCount, table.bytes, int(sizeof(table)), AisMsgFmt[index], nullptr), 1);
+            if (codectest::bytesOf(fast) != codectest::bytesOf(table))
+                QFAIL(qPrintable(QString("round %1, %2 bits").arg(round).arg(bitCount)));
+        }
     }
 
     void refusedNullArguments()

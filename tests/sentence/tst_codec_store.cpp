@@ -409,7 +409,7 @@ private slots:
     void undecodableWipesNothing_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("message 1 cut to 162 bits") << QByteArray("AIVDM,1,1,,A,15M:Ih051so?Vt@EWFs9tow421,0");
+        QTest::newRow("message 1 without its RAIM flag") << QByteArray("AIVDM,1,1,,A,15M:Ih051so?Vt@EWFs9tow42,2");
         QTest::newRow("message id 0") << QByteArray("AIVDM,1,1,,A,05M:Ih051so?Vt@EWFs9tow4218l,0");
         QTest::newRow("message id 27") << QByteArray("AIVDM,1,1,,A,K5M:Ih051so?Vt@EWFs9tow4218l,0");
         QTest::newRow("message 5 cut to 168 bits") << QByteArray("AIVDM,1,1,,A,53`l7@42;=`10C7;?@0pu8@T>1=@5,0");
@@ -433,6 +433,74 @@ private slots:
         QCOMPARE(entryBytes(1), entry);
         QVERIFY(RxSafetyAddressedMsg.newData);
         QCOMPARE(QByteArray(RxSafetyAddressedMsg.msg.text), QByteArray("MAYDAY RELAY 123"));
+    }
+
+    // A message 1 whose radio status is cut to 14 bits, as other decoders read it.
+    void shortPositionReportStored()
+    {
+        char line[] = "!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63\r\n\0\0\0";
+        I61162_Data_Structure sentence{};
+        QCOMPARE(Parser(line, &sentence), 0);
+        QCOMPARE(NoStation, 2);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        QCOMPARE(s.mmsi, uint64_t(244740981));
+        QCOMPARE(s.stationClass, 3);
+        QVERIFY(codectest::sameFloat(s.longitude, float(3442480 / 600000.0)));
+        QVERIFY(codectest::sameFloat(s.latitude, float(31919541 / 600000.0)));
+        QVERIFY(s.heading == 511.0f);
+        // accuracy high, RAIM in use (the last bit the station keeps), DTE as a new entry has it
+        QCOMPARE(int(s.statusBits), 0x700);
+        QCOMPARE(Un_RxMsg.msg01.commState, 0x434u << 5);  // 14 bits sent, 5 missing
+    }
+
+    // Six-bit text ends at its first at sign, the six-bit "no character"; what follows it is
+    // padding or garbage.
+    void textEndsAtFirstAtSign_data()
+    {
+        QTest::addColumn<const Fixture*>("fixture");
+        QTest::addColumn<int>("field");  // 0 name, 1 call sign, 2 destination
+        QTest::newRow("5 name") << &kMsg5 << 0;
+        QTest::newRow("5 call sign") << &kMsg5 << 1;
+        QTest::newRow("5 destination") << &kMsg5 << 2;
+        QTest::newRow("19 name") << &kMsg19 << 0;
+        QTest::newRow("21 name") << &kMsg21 << 0;
+        QTest::newRow("24A name") << &kMsg24A << 0;
+        QTest::newRow("24B call sign") << &kMsg24B << 1;
+    }
+    void textEndsAtFirstAtSign()
+    {
+        QFETCH(const Fixture*, fixture);
+        QFETCH(int, field);
+        UN_AIS_MESSAGE m = decoded(*fixture);
+        char* text = nullptr;
+        size_t room = 0;
+        auto pick = [&](char* t, size_t n) { text = t; room = n; };
+        switch (m.msgId) {
+        case 5:
+            if (field == 0) pick(m.msg05.shipName, sizeof(m.msg05.shipName));
+            else if (field == 1) pick(m.msg05.callSign, sizeof(m.msg05.callSign));
+            else pick(m.msg05.destination, sizeof(m.msg05.destination));
+            break;
+        case 19: pick(m.msg19.shipName, sizeof(m.msg19.shipName)); break;
+        case 21: pick(m.msg21.name, sizeof(m.msg21.name)); break;
+        default:
+            if (field == 0) pick(m.msg24A.shipName, sizeof(m.msg24A.shipName));
+            else pick(m.msg24B.callSign, sizeof(m.msg24B.callSign));
+            break;
+        }
+        QVERIFY(text);
+        const char* garbage = field == 1 ? "AB@?X@@" : "IBC G BUOY@?????????";
+        std::memset(text, 0, room);
+        std::memcpy(text, garbage, std::min(room - 1, std::strlen(garbage)));
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), 1);
+        const GENERIC_SHIP_DATA& s = ShipData[1];
+        const char* stored = field == 0 ? s.shipName : field == 1 ? s.callSign : s.destination;
+        QCOMPARE(QByteArray(stored), QByteArray(field == 1 ? "AB" : "IBC G BUOY"));
+        // A leading at sign leaves nothing.
+        std::memset(text, '@', room - 1);
+        text[1] = 'X';
+        QCOMPARE(StoreAisMsg(&m, 0, 0, false), 1);
+        QCOMPARE(QByteArray(field == 0 ? s.shipName : field == 1 ? s.callSign : s.destination), QByteArray());
     }
 
     void addressedBinaryMailbox()

@@ -176,9 +176,13 @@ private slots:
         QTest::addColumn<QString>("fields");
         QTest::addColumn<double>("latitude");
         QTest::addColumn<double>("longitude");
-        QTest::newRow("north east") << "4916.45,N,12311.12,E," << 49.274166666 << 123.185333;
-        QTest::newRow("west") << "4916.45,N,12311.12,W," << 49.274166666 << -123.185333;
-        QTest::newRow("south") << "3352.00,S,15112.00,E," << -33.866666666 << 151.2;
+        // Both coordinates in full double precision: at longitudes above 100 degrees single
+        // precision would be off by up to 1.6e-5 degrees.
+        QTest::newRow("north east") << "4916.45,N,12311.12,E," << 49.0 + 16.45 / 60 << 123.0 + 11.12 / 60;
+        QTest::newRow("west") << "4916.45,N,12311.12,W," << 49.0 + 16.45 / 60 << -(123.0 + 11.12 / 60);
+        QTest::newRow("south") << "3352.00,S,15112.00,E," << -(33.0 + 52.0 / 60) << 151.2;
+        QTest::newRow("long minutes") << "0000.00,N,17959.99999,E," << 0.0 << 179.0 + 59.99999 / 60;
+        QTest::newRow("fine east") << "0000.00,N,11423.45678,E," << 0.0 << 114.0 + 23.45678 / 60;
         QTest::newRow("latitude above 90") << "9100.00,N,00000.00,E," << 91.0 << 0.0;
         QTest::newRow("longitude above 180") << "0000.00,N,18100.00,E," << 0.0 << 181.0;
         QTest::newRow("blank") << " ,N, ,E," << 91.0 << 181.0;
@@ -195,8 +199,8 @@ private slots:
         StrToken(buffer, ",");
         I62_DEGREE position{};
         char* after = I62_GetDegree(StrToken(nullptr, ","), &position);
-        QVERIFY(qAbs(position.latitude - latitude) < 1e-5);
-        QVERIFY(qAbs(position.longitude - longitude) < 1e-4);
+        QVERIFY2(qAbs(position.latitude - latitude) < 1e-9, qPrintable(QString::number(position.latitude, 'g', 17)));
+        QVERIFY2(qAbs(position.longitude - longitude) < 1e-9, qPrintable(QString::number(position.longitude, 'g', 17)));
         QCOMPARE(QString(after), QString("next"));
     }
 

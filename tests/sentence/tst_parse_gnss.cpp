@@ -64,6 +64,17 @@ private slots:
         QTest::newRow("GSV elevation 91") << "$GPGSV,3,1,11,03,91,111,00" << 8;
         QTest::newRow("GSV SNR 100") << "$GPGSV,3,1,11,03,03,111,100" << 8;
         QTest::newRow("GSV 9 commas") << "$GPGSV,3,1,11,03,03,111,00,04,15" << 8;
+        // NMEA 4.10: one more trailing field (system or signal id), and no other count.
+        QTest::newRow("GSA 4.10") << "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,1" << 0;
+        QTest::newRow("GSA 19 commas") << "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,1,1" << 8;
+        QTest::newRow("GSA 16 commas") << "$GPGSA,A,3,04,05,,09,12,,,24,,,,2.5,1.3,2.1" << 8;
+        QTest::newRow("GSV 4.10 1 block") << "$GPGSV,3,1,11,03,03,111,00,1" << 0;
+        QTest::newRow("GSV 4.10 4 blocks") << "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00,8" << 0;
+        QTest::newRow("GSV 4.10 SNR 100") << "$GPGSV,3,1,11,03,03,111,100,1" << 8;
+        QTest::newRow("GSV 21 commas") << "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00,8,1" << 8;
+        QTest::newRow("GSV 6 commas") << "$GPGSV,3,1,11,03,03,111" << 8;
+        QTest::newRow("GSV 5 commas") << "$GPGSV,3,1,11,03,03" << 8;
+        QTest::newRow("GSV 4 commas") << "$GPGSV,1,1,00,1" << 8;
         QTest::newRow("VTG 9") << "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A" << 0;
         QTest::newRow("VTG 8") << "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K" << 0;
         QTest::newRow("VTG unit KK") << "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,KK,A" << 8;
@@ -147,6 +158,50 @@ private slots:
         }
         QCOMPARE(int(gps().gsvCount), 1);
         QCOMPARE(int(gps().satellitesInView), 11);
+    }
+
+    // The extra trailing id of NMEA 4.10 is ignored; the fields before it read as in the older form.
+    void nmea410Fields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("olderForm");
+        QTest::newRow("GSA") << "$GPGSA,A,3,07,30,19,11,15,,,,,,,,2.88,1.20,2.62,1*10\r\n"
+                             << "$GPGSA,A,3,07,30,19,11,15,,,,,,,,2.88,1.20,2.62";
+        QTest::newRow("GSV 4 blocks") << "$GPGSV,3,1,11,07,79,048,42,30,62,293,46,19,33,216,39,11,27,069,44,1*65\r\n"
+                                      << "$GPGSV,3,1,11,07,79,048,42,30,62,293,46,19,33,216,39,11,27,069,44";
+        QTest::newRow("GSV 2 blocks") << "$GLGSV,3,3,10,72,22,332,,87,05,023,31,1*77\r\n"
+                                      << "$GLGSV,3,3,10,72,22,332,,87,05,023,31";
+    }
+    void nmea410Fields()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, olderForm);
+        I61162_Data_Structure s;
+        QCOMPARE(ParseTest::parse(line.toStdString(), &s), 0);
+        I61162_Data_Structure older;
+        QCOMPARE(parseBody(olderForm.toStdString(), &older), 0);
+        if (line.contains("GSA")) {
+            QCOMPARE(s.data.gsa.mode, 'A');
+            QCOMPARE(int(s.data.gsa.fixType), 3);
+            QCOMPARE(int(s.data.gsa.satelliteIds[4]), 15);
+            QCOMPARE(int(s.data.gsa.satelliteIds[5]), 128);
+            QCOMPARE(s.data.gsa.pdop, 2.88f);
+            QCOMPARE(s.data.gsa.hdop, 1.20f);
+            QCOMPARE(s.data.gsa.vdop, 2.62f);
+            QVERIFY(std::memcmp(s.data.gsa.satelliteIds, older.data.gsa.satelliteIds, sizeof(s.data.gsa.satelliteIds)) == 0);
+            QCOMPARE(s.data.gsa.vdop, older.data.gsa.vdop);
+        } else {
+            const I62_GSV& a = s.data.gsv;
+            const I62_GSV& b = older.data.gsv;
+            QVERIFY(a.blockCount >= 2);
+            QCOMPARE(a.blockCount, b.blockCount);
+            QCOMPARE(a.satellitesInView, b.satellitesInView);
+            QVERIFY(std::memcmp(a.satelliteIds, b.satelliteIds, sizeof(a.satelliteIds)) == 0);
+            QVERIFY(std::memcmp(a.elevations, b.elevations, sizeof(a.elevations)) == 0);
+            QVERIFY(std::memcmp(a.azimuths, b.azimuths, sizeof(a.azimuths)) == 0);
+            QVERIFY(std::memcmp(a.snrs, b.snrs, sizeof(a.snrs)) == 0);
+            QCOMPARE(int(a.snrs[a.blockCount - 1]), line.contains("GLGSV") ? 31 : 44);
+        }
     }
 
     void vtgZdaDtmBlanks()

@@ -11,17 +11,19 @@ using namespace ObjPaletteSupport;
 
 namespace {
 
-struct STextTone {
+// For the composers where a tone changes one colour only.
+struct SOneColorTone {
     unsigned uTones;
-    int iText;
+    int iColor;
 };
 
-const STextTone kLabelTones[] = {
+// The text colours of labels and radio buttons.
+const SOneColorTone kLabelTones[] = {
     {toneBit(WG_COLOR_TONE_BLACK), COLOR_WHITE},
     {toneBit(WG_COLOR_TONE_GRAY), COLOR_GRAY_333333},
 };
 
-const STextTone kRadioBtnTones[] = {
+const SOneColorTone kRadioBtnTones[] = {
     {toneBit(WG_COLOR_TONE_BLACK), COLOR_WHITE},
 };
 
@@ -62,8 +64,8 @@ const SPushButtonTone kPushButtonTones[] = {
      COLOR_WHITE, COLOR_MIDNIGHT_BLUE, COLOR_DODGER_BLUE, COLOR_MIDNIGHT_BLUE, KEEP, COLOR_DODGER_BLUE, COLOR_BLUE, false},
 };
 
-// The knob of the switch's on sheet.
-const STextTone kSelectorSwitchOnKnobTones[] = {
+// The knob's background on the switch's on sheet.
+const SOneColorTone kSelectorSwitchOnKnobTones[] = {
     {toneBit(WG_COLOR_TONE_SILVER), COLOR_DIM_GRAY},
 };
 
@@ -85,12 +87,12 @@ const SCornerShapeTone kCornerShapeTones[] = {
 };
 
 // The text colour of a one-colour record: white value, then the tone's change.
-SWidgetColor toneText(RESOURCE_COLOR_S eWhite, const STextTone* poTone)
+SWidgetColor toneText(RESOURCE_COLOR_S eWhite, const SOneColorTone* poTone)
 {
     SWidgetColor oColor;
     oColor.uiColor = color(eWhite);
     if (poTone)
-        apply(oColor.uiColor, poTone->iText);
+        apply(oColor.uiColor, poTone->iColor);
     return oColor;
 }
 
@@ -158,8 +160,8 @@ QString ObjPalette::compSelectorSwitchColorToneStyle(const QString& strName, WG_
     if (bOn) {
         oFrameColor = {color(COLOR_BLUE), color(COLOR_WHITE)};
         oKnobColor.uiBackgroundColor = color(COLOR_DODGER_BLUE);
-        if (const STextTone* poTone = findTone(kSelectorSwitchOnKnobTones, eTone))
-            apply(oKnobColor.uiBackgroundColor, poTone->iText);
+        if (const SOneColorTone* poTone = findTone(kSelectorSwitchOnKnobTones, eTone))
+            apply(oKnobColor.uiBackgroundColor, poTone->iColor);
     }
     const WIDGET_SELECTOR_SWITCH oRecord = {&oFrameColor, &oDisabledColor, &oBorder, &oFont, &oKnobColor};
     return QtObjPalette::compSelectorSwitchStyleSheet(oRecord);

@@ -1,0 +1,49 @@
+// LIBS: device sentence benchmark::benchmark
+// The device road on one core: the lines of bench_parser's single-part AIS corpus, each
+// handed to CAisSentenceHandle::lineProc as the link's sentence queue hands it (the line with
+// its CR LF): the configuration hooks, the package copy, the parse under the library lock and
+// the fill signals (no receiver connected). Items per second are lines per second; compare
+// them with BM_ParserSinglePartAis of bench_parser for the cost the road adds to the parser.
+//
+// Uses only what the handler offered before the speed work, so that bench/compare.sh builds it
+// at an older revision too.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "ParserCorpus.h"
+#include "device/AisSentenceHandle.h"
+#include "sentence/LibraryReset.h"
+
+namespace {
+
+template <size_t N>
+std::vector<std::string> linesOf(const char* const (&corpus)[N])
+{
+    return std::vector<std::string>(corpus, corpus + N);
+}
+
+void BM_DeviceRoadSinglePartAis(benchmark::State& state)
+{
+    static const std::vector<std::string> lines = linesOf(kSingleAis);
+    I62_ResetLibrary();
+    CAisSentenceHandle handle;
+    const COMM::CONNECT_COMM_DATA connect{nullptr, COMM::COMM_TYPE_SERIAL};
+    size_t next = 0;
+    for (auto _ : state) {
+        handle.lineProc(connect, lines[next]);
+        benchmark::ClobberMemory();
+        if (++next == lines.size())
+            next = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["corpus_lines"] = static_cast<double>(lines.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_DeviceRoadSinglePartAis);
+
+BENCHMARK_MAIN();

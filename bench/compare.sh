@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# bench/compare.sh REV [ROUNDS]
+#
+# Builds the benchmarks of revision REV and of the working tree (Release, no tests), then runs
+# both alternately, pinned to one core, ROUNDS times (default 5), and prints each figure's
+# median for both and their ratio. Absolute times on a shared machine drift by more than the
+# differences measured, so only ratios from one alternating run mean anything.
+#
+# REV is checked out with `git archive` into build/compare/<rev>/src beside the working tree
+# (no worktree is registered). Benchmark sources that REV lacks are copied into it from the
+# working tree, so that a new benchmark measures the old code too.
+#
+# Environment: BENCH_CPU (core to pin to, default 3), BENCH_JOBS (build jobs, default 4),
+# BENCH_PARSER_ARGS (extra arguments of bench_parser and bench_device_road).
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 REV [ROUNDS]" >&2
+    exit 2
+fi
+REV_NAME=$1
+ROUNDS=${2:-5}
+CPU=${BENCH_CPU:-3}
+JOBS=${BENCH_JOBS:-4}
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+REV=$(git -C "$ROOT" rev-parse --short "$REV_NAME^{commit}")
+BASE_DIR=$ROOT/build/compare/$REV
+OLD_SRC=$BASE_DIR/src
+OLD_BUILD=$BASE_DIR/build
+NEW_BUILD=$ROOT/build/compare/working
+RESULTS=$(mktemp -d)
+trap 'rm -rf "$RESULTS"' EXIT
+
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_DIR=${CCACHE_DIR:-/work/.ccache} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+    LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+if [ ! -f "$OLD_SRC/CMakeLists.txt" ]; then
+    mkdir -p "$OLD_SRC"
+    git -C "$ROOT" archive "$REV" | tar -x -C "$OLD_SRC"
+fi
+for source in "$ROOT"/bench/bench_*.cpp "$ROOT"/bench/*.h; do
+    [ -e "$OLD_SRC/bench/$(basename "$source")" ] || cp "$source" "$OLD_SRC/bench/"
+done
+
+BENCHES=()
+for source in "$ROOT"/bench/bench_*.cpp; do
+    BENCHES+=("$(basename "$source" .cpp)")
+done
+
+build() {  # source dir, build dir
+    cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DPORTAL_BUILD_TESTS=OFF "${LAUNCHER[@]}" >/dev/null
+    cmake --build "$2" -j"$JOBS" --target "${BENCHES[@]}" >/dev/null
+}
+echo "building $REV in $OLD_BUILD and the working tree in $NEW_BUILD ..." >&2
+build "$OLD_SRC" "$OLD_BUILD"
+build "$ROOT" "$NEW_BUILD"
+
+# One run of every benchmark of one build; figures appended as "name value" lines.
+run_once() {  # build dir, output file
+    local dir=$1/bench out=$2
+    for bench in "${BENCHES[@]}"; do
+        case $bench in
+        bench_target_pass)
+            QT_QPA_PLATFORM=offscreen taskset -c "$CPU" "$dir/$bench" 2>/dev/null |
+                sed -n 's/^ *\([0-9]*\) targets:.*median tick \([0-9.]*\) ms.*/target_pass_\1_ms \2/p' >>"$out"
+            ;;
+        *)
+            # Google Benchmark programs: items per second of each benchmark.
+            taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv ${BENCH_PARSER_ARGS:-} 2>/dev/null |
+                awk -F, '/^"BM_/ { gsub(/"/, "", $1); if ($7 != "") print $1 "_per_s", $7; else print $1 "_ns", $4 }' >>"$out"
+            ;;
+        esac
+    done
+}
+
+# The order alternates too, so that a drift of the machine's speed during a round weighs on
+# both sides alike.
+for round in $(seq 1 "$ROUNDS"); do
+    echo "round $round of $ROUNDS ..." >&2
+    if [ $((round % 2)) -eq 1 ]; then
+        run_once "$OLD_BUILD" "$RESULTS/old"
+        run_once "$NEW_BUILD" "$RESULTS/new"
+    else
+        run_once "$NEW_BUILD" "$RESULTS/new"
+        run_once "$OLD_BUILD" "$RESULTS/old"
+    fi
+done
+
+median() {  # name, file
+    awk -v n="$1" '$1 == n { print $2 }' "$2" | sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "-"; exit }
+        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo
+echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, pinned to core $CPU; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "baseline $REV against the working tree ($(git -C "$ROOT" rev-parse --short HEAD)$(git -C "$ROOT" diff --quiet HEAD -- . || echo ' with changes')), $ROUNDS alternating rounds"
+printf '%-40s %14s %14s %8s\n' figure baseline working speed-up
+for name in $(awk '{ print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
+    old=$(median "$name" "$RESULTS/old")
+    new=$(median "$name" "$RESULTS/new")
+    ratio=$(awk -v o="$old" -v n="$new" -v name="$name" 'BEGIN {
+        if (o == "-" || n == "-" || o == 0 || n == 0) { print "-"; exit }
+        # Throughputs grow with speed, times shrink: the speed-up is >1 when faster either way.
+        if (name ~ /_per_s$/) printf "%.2f", n / o; else printf "%.2f", o / n }')
+    printf '%-40s %14s %14s %8s\n' "$name" "$old" "$new" "$ratio"
+done
+
+# The device road against the parser on the same lines, within each build.
+road_old=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/old")
+road_new=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/new")
+parser_old=$(median BM_ParserSinglePartAis_per_s "$RESULTS/old")
+parser_new=$(median BM_ParserSinglePartAis_per_s "$RESULTS/new")
+awk -v ro="$road_old" -v rn="$road_new" -v po="$parser_old" -v pn="$parser_new" 'BEGIN {
+    if (ro == "-" || rn == "-" || po == "-" || pn == "-") exit
+    printf "%-40s %14.2f %14.2f\n", "device road cost / parser cost", po / ro, pn / rn }'
