@@ -119,6 +119,8 @@ void Tideset::wifiCfgProc(WIFI_CFG_S eState)
                     leaveWiFiCfgMode();
                     bLeftThisTick = true;
                 }
+            } else {
+                iWiFiLeaveTicks = 0;
             }
             if (bLeftThisTick)
                 ++iWiFiLeaveTicks;

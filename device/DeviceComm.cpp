@@ -50,23 +50,11 @@ public:
         const std::string strText = strBytes.substr(uFrom);
         strOut += CWiFiKeyMasker::maskLine(strText, true);
         const size_t uLast = strText.find_last_of("\r\n");
-        bHideToLineEnd = mayContinueKey(uLast == std::string::npos ? strText : strText.substr(uLast + 1));
+        bHideToLineEnd = CWiFiKeyMasker::mayContinueKey(uLast == std::string::npos ? strText : strText.substr(uLast + 1));
         return strOut;
     }
 
 private:
-    static bool mayContinueKey(const std::string& strTail)
-    {
-        for (const std::string strPattern : {"AT+PSK=", "+ok="}) {
-            if (strTail.find(strPattern) != std::string::npos)
-                return true;
-            for (size_t uLen = std::min(strPattern.size() - 1, strTail.size()); uLen > 0; --uLen)
-                if (strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
-                    return true;
-        }
-        return false;
-    }
-
     std::mutex mutex;
     bool bHideToLineEnd = false;
 };

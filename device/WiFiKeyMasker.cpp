@@ -2,6 +2,7 @@
 
 #include "device/WiFiLogMasker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -64,6 +65,19 @@ std::string CWiFiKeyMasker::withoutRelayMark(const std::string& strLine)
 {
     static const std::string strMark("[WIFI] ");
     return strLine.compare(0, strMark.size(), strMark) == 0 ? strLine.substr(strMark.size()) : strLine;
+}
+
+bool CWiFiKeyMasker::mayContinueKey(const std::string& strTail)
+{
+    for (const std::string strPattern : {"AT+PSK=", "+ok="}) {
+        if (strTail.find(strPattern) != std::string::npos)
+            return true;
+        // The tail ends with the beginning of the pattern.
+        for (size_t uLen = std::min(strPattern.size() - 1, strTail.size()); uLen > 0; --uLen)
+            if (strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
+                return true;
+    }
+    return false;
 }
 
 } // namespace WiFiScope

@@ -25,6 +25,10 @@ public:
     // The line without the device's relay mark "[WIFI] " before the module's text.
     static std::string withoutRelayMark(const std::string& strLine);
 
+    // The text ends inside an "AT+PSK=" or "+ok=" value, or with the start of one of the
+    // two, so what follows it may be (part of) a key.
+    static bool mayContinueKey(const std::string& strTail);
+
     // The line is an echo of the module (">AT+...").
     static bool isEcho(const std::string& strLine);
 

@@ -18,19 +18,6 @@ std::string lineText(const std::string& strLine)
 
 } // namespace
 
-bool CWiFiLogMasker::mayHoldKey(const std::string& strTail)
-{
-    for (const std::string strPattern : {"AT+PSK=", "+ok="}) {
-        if (strTail.find(strPattern) != std::string::npos)
-            return true;
-        // The tail ends with the beginning of the pattern.
-        for (size_t uLen = std::min(strPattern.size() - 1, strTail.size()); uLen > 0; --uLen)
-            if (strTail.compare(strTail.size() - uLen, uLen, strPattern, 0, uLen) == 0)
-                return true;
-    }
-    return false;
-}
-
 std::string CWiFiLogMasker::maskInContext(const std::string& strLine, const PskPendingFn& fnPskPending)
 {
     const std::string strText = CWiFiKeyMasker::withoutRelayMark(lineText(strLine));
@@ -82,7 +69,7 @@ std::string CWiFiLogMasker::feed(const std::string& strChunk, const PskPendingFn
     const std::string& strTail = oCutter.tail();
     if (strTail.compare(0, strShownHead.size(), strShownHead) != 0)
         strShownHead.clear();   // the shown line was dropped as over-long
-    if (!mayHoldKey(strTail)) {
+    if (!CWiFiKeyMasker::mayContinueKey(strTail)) {
         strOut += strTail.substr(strShownHead.size());
         strShownHead = strTail;
     }

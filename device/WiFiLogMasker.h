@@ -62,7 +62,6 @@ public:
 private:
     std::string maskInContext(const std::string& strLine, const PskPendingFn& fnPskPending);
     std::string takeLines(const PskPendingFn& fnPskPending, const LineFn& fnLine);
-    static bool mayHoldKey(const std::string& strTail);
 
     COMM::CLineCutter oCutter;
     std::string strShownHead;     // start of the unfinished line already in the log text

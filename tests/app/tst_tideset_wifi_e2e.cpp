@@ -17,6 +17,7 @@
 #include "app/CTidesetView.h"
 #include "app/Tideset.h"
 #include "app/forms/TidesetForm.h"
+#include "device/CommSpacesManage.h"
 
 #include "WindowRig.h"
 
@@ -68,6 +69,7 @@ private slots:
     void refusedQueryStillCompletes();
     void refusedSetCommandGivesTheBox();
     void keyNeverInLogBoxOrFile();
+    void silentLeaveStopsAfterThreeTicks();
     void wpa2ShowsTheKeyMasked();
     void silentModuleGivesUp();
 
@@ -434,6 +436,26 @@ void TstTidesetWiFiE2e::keyNeverInLogBoxOrFile()
         for (const SShownBox& oBox : rig.boxes())
             QVERIFY2(!oBox.strText.contains(pKey), pKey);
     }
+}
+
+void TstTidesetWiFiE2e::silentLeaveStopsAfterThreeTicks()
+{
+    CWindowRig& rig = *poRig;
+    QVERIFY(waitForJobEnd(rig));
+    CAisSentenceHandle& oHandle = rig.window().commManage()->getDeviceComm()->getSentenceHandle();
+    QTRY_COMPARE_WITH_TIMEOUT(oHandle.getWiFiMode(), WIFI_SYS_MODE_NORMAL, 10000);
+    // No ordinary line may set the flag back meanwhile.
+    rig.sim().setStreaming(false, false, 0);
+    QTest::qWait(1500);
+    // The flag says configuration mode, but the device is out of it and answers no leave.
+    const size_t uFrom = rig.sim().receivedCount();
+    oHandle.setWiFiMode(WIFI_SYS_MODE_CONFIG);
+    QTRY_COMPARE_WITH_TIMEOUT(oHandle.getWiFiMode(), WIFI_SYS_MODE_NORMAL, 15000);
+    QCOMPARE(rig.countLines(uFrom, "$PDBG,163,0"), Tideset::WIFI_SILENT_LEAVE_TICKS);
+    QTest::qWait(2200);
+    QCOMPARE(rig.countLines(uFrom, "$PDBG,163,0"), Tideset::WIFI_SILENT_LEAVE_TICKS);
+    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
+    rig.sim().setStreaming(true, true, 3000);
 }
 
 void TstTidesetWiFiE2e::wpa2ShowsTheKeyMasked()
