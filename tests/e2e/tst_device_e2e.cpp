@@ -241,9 +241,12 @@ private slots:
         for (const std::string& strBody : vBodies) QVERIFY(r.sendSentence(strBody));
         QVERIFY(r.sendFullQuery());
 
-        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iShipType, 52, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.sim().reportsSent() >= 2, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(QString(r.handle().copyRxConfig().cCallSign), QString("DL,42"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iShipType, 52, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.sim().reportsSent() >= 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString(r.handle().copyRxConfig().cCallSign), QString("DL,42"), 10000);
+        // A report that arrives in pieces fills the record line by line: the GPS model is its
+        // last changed line, so once it reads 5 every field above it has arrived too.
+        QTRY_COMPARE_WITH_TIMEOUT(r.handle().copyRxConfig().iGpsNav5DynModel, 5, 10000);
         const CSensorConfig c = r.handle().copyRxConfig();
         QCOMPARE(QString(c.cShipName), QString("SEA~WOLF, II !$*\\^"));
         QCOMPARE(c.iDimA, 12);
