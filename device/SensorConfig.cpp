@@ -2,7 +2,6 @@
 
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
-#include "sentence/ByteScan.h"
 #include "sentence/FieldReaders.h"
 #include "foundation/SysDebug.h"
 
@@ -164,10 +163,8 @@ namespace {
 // payload character is '(' or '[', so most lines need none of the searches for the keys.
 bool mayHoldReportKey(const char* pLine)
 {
-    // Many characters a step, as the line is read for every sentence received; payloads
-    // rarely hold an 'F'.
-    for (const char* p = I62Scan::firstOfThree(pLine, '(', '[', 'F'); *p != '\0';
-         p = I62Scan::firstOfThree(p + 1, '(', '[', 'F')) {
+    // The C library's span search reads many characters a step; payloads rarely hold an 'F'.
+    for (const char* p = pLine + std::strcspn(pLine, "([F"); *p != '\0'; p += 1 + std::strcspn(p + 1, "([F")) {
         if (*p != 'F' || (p[1] == 'i' && std::strncmp(p, "Firmware:", 9) == 0))
             return true;
     }
