@@ -143,6 +143,9 @@ int CRawDataHandle::reComposeCRLF(char* pText, int iLen)
 {
     if (!pText || iLen < 0)
         return 0;
+    // Most lines arrive whole: no need to look further.
+    if (iLen >= 2 && pText[iLen - 2] == '\r' && pText[iLen - 1] == '\n')
+        return iLen;
     for (int i = 0; i + 1 < iLen; ++i) {
         if (pText[i] == '\r' && pText[i + 1] == '\n')
             return iLen;

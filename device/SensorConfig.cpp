@@ -2,7 +2,6 @@
 
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
-#include "sentence/ByteScan.h"
 #include "sentence/FieldReaders.h"
 #include "foundation/SysDebug.h"
 
@@ -164,24 +163,11 @@ namespace {
 // payload character is '(' or '[', so most lines need none of the searches for the keys.
 bool mayHoldReportKey(const char* pLine)
 {
-    auto keyAt = [](const char* p) {
-        return *p == '(' || *p == '[' || (*p == 'F' && std::strncmp(p, "Firmware:", 9) == 0);
-    };
-    // Eight characters at a time, as the line is read for every sentence received.
-    const size_t uLen = std::strlen(pLine);
-    size_t i = 0;
-    for (; I62Scan::kWords && i + 8 <= uLen; i += 8) {
-        uint64_t uWord;
-        std::memcpy(&uWord, pLine + i, 8);
-        uint64_t uFound = I62Scan::bytesEqualTo(uWord, '(') | I62Scan::bytesEqualTo(uWord, '[')
-                          | I62Scan::bytesEqualTo(uWord, 'F');
-        for (; uFound; uFound &= uFound - 1)
-            if (keyAt(pLine + i + static_cast<size_t>(I62Scan::firstByte(uFound))))
-                return true;
-    }
-    for (; i < uLen; ++i)
-        if (keyAt(pLine + i))
+    // The C library's span search reads many characters a step; payloads rarely hold an 'F'.
+    for (const char* p = pLine + std::strcspn(pLine, "([F"); *p != '\0'; p += 1 + std::strcspn(p + 1, "([F")) {
+        if (*p != 'F' || (p[1] == 'i' && std::strncmp(p, "Firmware:", 9) == 0))
             return true;
+    }
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "sentence/OwnShipSensor.h"
 #include "sentence/SentenceDispatch.h"
 #include "sentence/StationTable.h"
+#include "sentence/ZeroFill.h"
 
 #include <QMutexLocker>
 
@@ -90,8 +91,9 @@ void CSensorSentenceHandle::lineProc(const COMM::CONNECT_COMM_DATA& oConnect, co
     }
     SENSOR_SENTENCE_PACKAGE package;
     package.connectData = oConnect;
-    std::memset(package.cSentence, 0, sizeof(package.cSentence));
+    // Everything reads the package as a string: nothing past its terminator is cleared.
     std::memcpy(package.cSentence, strLine.data(), strLine.size());
+    package.cSentence[strLine.size()] = '\0';
 
     if (sensorSentenceProc(package))
         return;
@@ -99,7 +101,8 @@ void CSensorSentenceHandle::lineProc(const COMM::CONNECT_COMM_DATA& oConnect, co
         return;
     if (strLine.size() > kMaxParsedLine)
         return;
-    i62ParserProc(package);
+    // A NUL inside the line ends it for the library.
+    parsePackage(package, strnlen(package.cSentence, strLine.size()));
 }
 
 void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFormatter)
@@ -107,9 +110,18 @@ void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFo
     if (!pFormatter)
         return;
     std::memset(pFormatter, 0, 4);
-    if (!pSentence)
+    if (pSentence)
+        formatterOf(pSentence, std::strlen(pSentence), pFormatter);
+}
+
+void CSensorSentenceHandle::formatterOf(const char* pSentence, size_t uLen, char* pFormatter)
+{
+    // The usual line ("!AIVDM,", "$GPGGA,"): its first comma right after a five-character address.
+    if (uLen > 6 && pSentence[6] == ',' && pSentence[1] != 'P' && pSentence[5] != 'Q'
+        && !std::memchr(pSentence, ',', 6)) {
+        std::memcpy(pFormatter, pSentence + 3, 3);
         return;
-    const size_t uLen = std::strlen(pSentence);
+    }
     const char* pComma = static_cast<const char*>(std::memchr(pSentence, ',', uLen));
     const size_t uComma = pComma ? static_cast<size_t>(pComma - pSentence) : uLen;
     // Copies the three characters at uFrom when they lie inside the line.
@@ -150,12 +162,31 @@ int CSensorSentenceHandle::obtainI62ListenerType(int iType)
     }
 }
 
+void CSensorSentenceHandle::groupTypeOf(const char* pFormatter, int* piGroup, int* piType)
+{
+    // Compared character by character: the formatter was just written so.
+    if (!bLastKnown || pFormatter[0] != cLastFormatter[0] || pFormatter[1] != cLastFormatter[1]
+        || pFormatter[2] != cLastFormatter[2] || pFormatter[3] != cLastFormatter[3]) {
+        I62_GetGroupType(&iLastGroup, &iLastType, pFormatter);
+        std::memcpy(cLastFormatter, pFormatter, sizeof(cLastFormatter));
+        bLastKnown = true;
+    }
+    *piGroup = iLastGroup;
+    *piType = iLastType;
+}
+
 void CSensorSentenceHandle::i62ParserProc(SENSOR_SENTENCE_PACKAGE& package)
 {
-    char cWork[kParseBuffer] = {};
-    const size_t uLen = strnlen(package.cSentence, sizeof(package.cSentence) - 1);
+    parsePackage(package, strnlen(package.cSentence, sizeof(package.cSentence) - 1));
+}
+
+void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen)
+{
+    // The library sees zeros after the line, as far as its headroom reaches.
+    char cWork[kParseBuffer];
     std::memcpy(cWork, package.cSentence, uLen);
-    CRawDataHandle::reComposeCRLF(cWork, static_cast<int>(uLen));
+    I62_ZeroFill(cWork + uLen, sizeof(cWork) - uLen);
+    const size_t uWorkLen = static_cast<size_t>(CRawDataHandle::reComposeCRLF(cWork, static_cast<int>(uLen)));
 
     std::lock_guard<std::mutex> oLock(I62_LibraryLock());
     // Entries 2 and 3 are never filled: entries 0 and 1 start blank, so a decoded own
@@ -164,16 +195,15 @@ void CSensorSentenceHandle::i62ParserProc(SENSOR_SENTENCE_PACKAGE& package)
     ShipData[0] = ShipData[2];
     ShipData[1] = ShipData[3];
 
-    char cFormatter[4];
-    getI62DataFormatter(cWork, cFormatter);
+    char cFormatter[4] = {};
+    formatterOf(cWork, uWorkLen, cFormatter);
     int iGroup = I62_GROUP_UNKNOWN;
     int iType = I62_TYPE_UNKNOWN;
-    I62_GetGroupType(&iGroup, &iType, cFormatter);
+    groupTypeOf(cFormatter, &iGroup, &iType);
 
     T1msTimerEvent();
     const time_t tNow = nowSeconds();
-    I61162_Data_Structure oSentence;
-    std::memset(&oSentence, 0, sizeof(oSentence));
+    I61162_Data_Structure oSentence;   // Parser clears it first
     const int iResult = Parser(cWork, &oSentence);
     // On I62_PARSE_AIS_DECODE_ERROR the library has already dropped the message; the
     // assembly store and the station table stay as they are.

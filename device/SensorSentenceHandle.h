@@ -96,4 +96,15 @@ private:
     time_t tLastSecond;
     WiFiScope::CWiFiLogMasker logMasker;   // worker thread only
     LogTextMasker fnLogTextMasker;
+    // The last formatter looked up and its group and type: most lines repeat it.
+    char cLastFormatter[4] = {};
+    int iLastGroup = 0;
+    int iLastType = 0;
+    bool bLastKnown = false;
+
+    // i62ParserProc on a package whose line length is known.
+    void parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen);
+    // getI62DataFormatter on a line of uLen characters, into a zeroed pFormatter.
+    static void formatterOf(const char* pSentence, size_t uLen, char* pFormatter);
+    void groupTypeOf(const char* pFormatter, int* piGroup, int* piType);
 };

@@ -51,6 +51,9 @@ void CSortFilterProxyModel::holdKeys(int iColumn)
     dropKeys();
     if (!pGrid || sourceModel() != pGrid || iColumn < 0 || iColumn >= pGrid->columnCount())
         return;
+    // Only number columns sort by keys.
+    if (!pSortType || iColumn >= iSortCount || pSortType[iColumn] == SORT_T_VARIANT)
+        return;
     const int iRows = pGrid->rowCount();
     heldKeys.resize(static_cast<size_t>(iRows));
     for (int iRow = 0; iRow < iRows; ++iRow) {
@@ -63,6 +66,7 @@ void CSortFilterProxyModel::holdKeys(int iColumn)
         }
     }
     iHeldColumn = iColumn;
+    bHeldInt = pSortType[iColumn] == SORT_T_INT;
 }
 
 void CSortFilterProxyModel::dropKeys()
@@ -122,17 +126,18 @@ QVariant CSortFilterProxyModel::sortKey(const QString& strText, SORT_T eType)
 bool CSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const int iColumn = left.column();
+    // The held keys first: a re-sort comes here many times per row.
+    if (iHeldColumn >= 0 && iColumn == iHeldColumn && left.model() == pGrid && right.model() == pGrid) {
+        const size_t uLeft = static_cast<size_t>(left.row());
+        const size_t uRight = static_cast<size_t>(right.row());
+        if (uLeft < heldKeys.size() && uRight < heldKeys.size() && heldKeys[uLeft].bKey && heldKeys[uRight].bKey) {
+            if (bHeldInt)
+                return heldKeys[uLeft].llKey < heldKeys[uRight].llKey;
+            return heldKeys[uLeft].dKey < heldKeys[uRight].dKey;
+        }
+    }
     const bool bTyped = pSortType && iColumn >= 0 && iColumn < iSortCount;
     if (bTyped && pSortType[iColumn] != SORT_T_VARIANT) {
-        if (iColumn == iHeldColumn && left.model() == pGrid && right.model() == pGrid) {
-            const size_t uLeft = static_cast<size_t>(left.row());
-            const size_t uRight = static_cast<size_t>(right.row());
-            if (uLeft < heldKeys.size() && uRight < heldKeys.size() && heldKeys[uLeft].bKey && heldKeys[uRight].bKey) {
-                if (pSortType[iColumn] == SORT_T_INT)
-                    return heldKeys[uLeft].llKey < heldKeys[uRight].llKey;
-                return heldKeys[uLeft].dKey < heldKeys[uRight].dKey;
-            }
-        }
         bool bLess = false;
         // The grid's cells hold their keys; another source may carry them in the key role.
         const CGridCell* poLeft = pGrid && left.model() == pGrid ? pGrid->cellAt(left) : nullptr;

@@ -57,4 +57,5 @@ private:
     };
     std::vector<SHeldKey> heldKeys;
     int iHeldColumn;
+    bool bHeldInt = false;   // the held column sorts as integers
 };

@@ -51,11 +51,18 @@ void CGridCell::setData(const QVariant& value, int iRole)
     emitDataChanged();
 }
 
+bool CGridCell::showsText(const QString& strText) const
+{
+    // A shown string is compared as one, without a variant made for the text.
+    return display.userType() == QMetaType::QString ? *static_cast<const QString*>(display.constData()) == strText
+                                                    : display == QVariant(strText);
+}
+
 void CGridCell::setTextAndKey(const QString& strText, const QVariant& sortKey)
 {
     // The key first: the text's change is what views and the proxy react to.
     setKey(sortKey);
-    if (display == QVariant(strText))
+    if (showsText(strText))
         return;
     display = strText;
     // While the grid's signals are blocked (a batch announced afterwards) nobody would hear it.

@@ -44,6 +44,8 @@ public:
 
     // The text shown (the display and edit role), for a cheap comparison.
     const QVariant& shown() const { return display; }
+    // Whether the shown value equals the text as a variant (a string compared directly).
+    bool showsText(const QString& strText) const;
 
 private:
     void setKey(const QVariant& sortKey);

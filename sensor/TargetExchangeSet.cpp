@@ -292,7 +292,19 @@ CTargetExchangeSet::SRowSource CTargetExchangeSet::sourceOf(const CTargetMetaDat
     source.fRange = data.fRange;
     source.fBearing = data.fBearing2;
     source.llAge = std::llabs(static_cast<long long>(tNow - record.tLastReport));
+    for (TG_ITEM_CELL eCell : {TG_ITEM_LATITUDE, TG_ITEM_LONGITUDE, TG_ITEM_RANGE, TG_ITEM_BEARING, TG_ITEM_REPORT_AGE}) {
+        if (stepOf(eCell, source, &source.llStep[eCell]))
+            source.uStepCells |= 1u << eCell;
+    }
     return source;
+}
+
+bool CTargetExchangeSet::knownStep(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep)
+{
+    if (!knownCell(eCell) || !(source.uStepCells & (1u << eCell)))
+        return false;
+    *pllStep = source.llStep[eCell];
+    return true;
 }
 
 // The texts of these cells are made from the value rounded to a fixed step: a hundredth of a
@@ -345,7 +357,7 @@ bool CTargetExchangeSet::sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const
     }
     long long llStepA = 0;
     long long llStepB = 0;
-    return stepOf(eCell, a, &llStepA) && stepOf(eCell, b, &llStepB) && llStepA == llStepB;
+    return knownStep(eCell, a, &llStepA) && knownStep(eCell, b, &llStepB) && llStepA == llStepB;
 }
 
 void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetMetaData& record, time_t tNow,
@@ -378,7 +390,7 @@ const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_
                                                                 const SRowSource& source, time_t tNow)
 {
     long long llStep = 0;
-    if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !stepOf(eCell, source, &llStep)) {
+    if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !knownStep(eCell, source, &llStep)) {
         scratchText.strText = cellText(eCell, record, tNow);
         scratchText.sortKey = grid.sortKeyOf(iColumn, scratchText.strText);
         return scratchText;

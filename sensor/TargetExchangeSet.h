@@ -68,6 +68,9 @@ private:
         float fRange;
         float fBearing;
         long long llAge;
+        // The step of each cell that has one (see stepOf), found once per row and tick.
+        long long llStep[TG_ITEM_COUNT];
+        unsigned int uStepCells;   // bit per cell: llStep holds its step
     };
 
     // A cell's text with the sort key the grid gives it in its column.
@@ -89,6 +92,8 @@ private:
 
     static SRowSource sourceOf(const SensorScope::Target::CTargetMetaData& record, time_t tNow);
     static bool stepOf(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep);
+    // The step sourceOf found for the cell; false when it has none.
+    static bool knownStep(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep);
     static bool sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b);
     // Writes the changed cells of one row (the grid's signals are blocked by the caller) and
     // notes them. poLast holds the values the row shows (all cells count as changed when not
