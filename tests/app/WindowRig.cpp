@@ -4,24 +4,40 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWidget>
 #include <QtTest>
 
+#include "app/CTidesetView.h"
 #include "app/Tideset.h"
 #include "app/forms/TidesetForm.h"
+#include "device/CommSpacesManage.h"
 #include "foundation/PortalClock.h"
 
 namespace {
 
 qint64 llClockOffset = 0;
+Tideset::MonotonicSource pfnClockBase = nullptr;
 
 qint64 shiftedClock()
 {
-    return Portal::Time::Clock() + llClockOffset;
+    return (pfnClockBase ? pfnClockBase() : Portal::Time::Clock()) + llClockOffset;
 }
 
 } // namespace
+
+std::vector<std::string> fullQuery()
+{
+    return {"$PZEK,Q,CFG,8117,,,*18\r\n", "$PZEK,Q,CFG,108,,,*2E\r\n", "$PZEK,Q,CFG,183,,,*2D\r\n",
+            "$PTST,,,,,16*28\r\n"};
+}
+
+Sim::SSimOptions noWiFiOptions(Sim::SSimOptions oOptions)
+{
+    oOptions.oDevice.iWiFiModule = 0;
+    return oOptions;
+}
 
 std::string Sentence(const std::string& strBody)
 {
@@ -42,12 +58,6 @@ CWindowRig::CWindowRig(const Sim::SSimOptions& oOptions) : iQuestionAnswer(QMess
     oWith.strLinkPath = strLink;
     poSim = std::make_unique<Sim::CSimTransponder>(oWith);
 
-    SPortEntry oEntry;
-    oEntry.strPortName = QString::fromStdString(strLink);
-    oEntry.strSystemLocation = oEntry.strPortName;
-    oEntry.strDescription = QStringLiteral("AIS Virtual Com");
-    oPorts.oPorts = {oEntry};
-
     poBoxHook = std::make_unique<MsgBox::CScopedHook>(
         [this](MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int, int, int) {
             vBoxes.push_back({eKind, strTitle, strText});
@@ -63,18 +73,24 @@ CWindowRig::CWindowRig(const Sim::SSimOptions& oOptions) : iQuestionAnswer(QMess
 
 CWindowRig::~CWindowRig()
 {
+    // The worker lets go of the link before the pty goes.
     poWindow.reset();
     poSim->stop();
     Tideset::setMonotonicSource(nullptr);
 }
 
-bool CWindowRig::start()
+bool CWindowRig::start(bool bStartSim, const QString& strPort)
 {
     std::string strError;
-    if (!poSim->start(&strError)) {
+    if (bStartSim && !poSim->start(&strError)) {
         qWarning("simulator: %s", strError.c_str());
         return false;
     }
+    SPortEntry oEntry;
+    oEntry.strPortName = strPort.isEmpty() ? QString::fromStdString(strLink) : strPort;
+    oEntry.strSystemLocation = oEntry.strPortName;
+    oEntry.strDescription = QStringLiteral("AIS Virtual Com");
+    oPorts.oPorts = {oEntry};
     poWindow = std::make_unique<Tideset>(nullptr, &oPorts);
     poWindow->show();
     return QTest::qWaitForWindowExposed(poWindow.get());
@@ -85,22 +101,55 @@ Ui::Tideset& CWindowRig::ui()
     return *poWindow->form();
 }
 
+CTidesetView& CWindowRig::view()
+{
+    return *poWindow->view();
+}
+
+CCommSpacesManage& CWindowRig::manage()
+{
+    return *poWindow->commManage();
+}
+
+CAisSentenceHandle& CWindowRig::handle()
+{
+    return poWindow->commManage()->getDeviceComm()->getSentenceHandle();
+}
+
+QString CWindowRig::linkName() const
+{
+    return QFileInfo(QString::fromStdString(strLink)).fileName();
+}
+
+bool CWindowRig::menuEnabled()
+{
+    return ui().wgMainMenu->isEnabled();
+}
+
+bool CWindowRig::connectButtonReady()
+{
+    return ui().btnCommConnt->isEnabled();
+}
+
 bool CWindowRig::connectAndIdentify(int iTimeoutMs)
 {
     ui().btnCommConnt->click();
-    QElapsedTimer oTimer;
-    oTimer.start();
-    while (!ui().wgMainMenu->isEnabled()) {
-        if (oTimer.elapsed() > iTimeoutMs)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
+    return QTest::qWaitFor([this] { return menuEnabled(); }, iTimeoutMs);
 }
 
 void CWindowRig::advanceClock(qint64 llMs)
 {
     llClockOffset += llMs;
+}
+
+void CWindowRig::setClockBase(Tideset::MonotonicSource pfnBase)
+{
+    pfnClockBase = pfnBase;
+}
+
+std::vector<std::string> CWindowRig::received() const
+{
+    return poSim->receivedLines();
 }
 
 std::vector<std::string> CWindowRig::linesFrom(size_t uFrom) const

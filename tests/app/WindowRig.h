@@ -14,14 +14,26 @@
 
 #include "app/FilePrompt.h"
 #include "app/MsgBox.h"
+#include "app/Tideset.h"
 #include "tools/simtransponder/SimTransponder.h"
 
 #include "FakePortCatalogue.h"
 
-class Tideset;
+class CAisSentenceHandle;
+class CCommSpacesManage;
+class CTidesetView;
 namespace Ui {
 class Tideset;
 }
+
+// Waits long enough for the sanitizer build under parallel tests.
+constexpr int kLongWaitMs = 20000;
+
+// The four sentences of the full configuration query, as they leave the port.
+std::vector<std::string> fullQuery();
+
+// The options with no Wi-Fi module, so no Wi-Fi query follows the identification.
+Sim::SSimOptions noWiFiOptions(Sim::SSimOptions oOptions = Sim::SSimOptions());
 
 // One message box as the window asked for it.
 struct SShownBox {
@@ -36,15 +48,26 @@ public:
     explicit CWindowRig(const Sim::SSimOptions& oOptions);
     ~CWindowRig();
 
-    // Starts the transponder and builds and shows the window; false when either failed.
-    bool start();
+    // Starts the transponder (unless bStartSim is false), lists strPort (the rig's link
+    // when empty) and builds and shows the window; false when either failed.
+    bool start(bool bStartSim = true, const QString& strPort = QString());
     // Clicks Connect and waits until the page menu is enabled (the device identified and
     // its configuration shown).
-    bool connectAndIdentify(int iTimeoutMs = 20000);
+    bool connectAndIdentify(int iTimeoutMs = kLongWaitMs);
 
     Sim::CSimTransponder& sim() { return *poSim; }
-    Tideset& window() { return *poWindow; }
+    Tideset& win() { return *poWindow; }
     Ui::Tideset& ui();
+    CTidesetView& view();
+    CCommSpacesManage& manage();
+    CAisSentenceHandle& handle();
+    // Closes the window and ends its worker; the transponder stays.
+    void destroyWindow() { poWindow.reset(); }
+    // The file name of the rig's link in the test's folder.
+    QString linkName() const;
+
+    bool menuEnabled();
+    bool connectButtonReady();
 
     // What the question boxes answer (QMessageBox::Yes by default); other boxes answer Ok.
     void setQuestionAnswer(int iButton) { iQuestionAnswer = iButton; }
@@ -54,9 +77,13 @@ public:
     void setSavePath(const QString& strPath) { strSavePath = strPath; }
     int savePrompts() const { return iSavePrompts; }
 
-    // The monotonic clock the window reads: the real one plus this many milliseconds.
+    // The monotonic clock the window reads: the base (the real one unless a test set
+    // another) plus the milliseconds moved ahead; each rig starts with no offset.
     static void advanceClock(qint64 llMs);
+    static void setClockBase(Tideset::MonotonicSource pfnBase);
 
+    // All lines the transponder received.
+    std::vector<std::string> received() const;
     // The received lines from index uFrom on.
     std::vector<std::string> linesFrom(size_t uFrom) const;
     // Waits until at least n lines arrived after uFrom.

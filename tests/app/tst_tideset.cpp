@@ -16,9 +16,11 @@
 
 #include "Screenshot.h"
 #include "foundation/SysConfig.h"
-#include "tst_tideset_rig.h"
-
-using namespace TidesetRig;
+#include "WindowRig.h"
+#include "app/CTidesetView.h"
+#include "app/Tideset.h"
+#include "app/forms/TidesetForm.h"
+#include "device/CommSpacesManage.h"
 
 namespace {
 
@@ -125,9 +127,9 @@ void TestTideset::startWithoutDevice()
     QVERIFY(!QFile::exists(QStringLiteral("comm.ini")));
     QVERIFY(!QFile::exists(strAppFolder + QStringLiteral("comm.ini")));
     QStringList lstAfter = folderEntries(QDir::currentPath());
-    lstAfter.removeAll(QStringLiteral("ttyVELTA0"));
+    lstAfter.removeAll(rig.linkName());
     QStringList lstExpected = lstBefore;
-    lstExpected.removeAll(QStringLiteral("ttyVELTA0"));
+    lstExpected.removeAll(rig.linkName());
     QCOMPARE(lstAfter, lstExpected);
     QVERIFY(folderEntries(strAppFolder).isEmpty());
 }
@@ -385,9 +387,9 @@ void TestTideset::shutdownWithOpenLink()
     QCOMPARE(rig.sim().receivedCount(), uCount);
 
     QStringList lstAfter = folderEntries(QDir::currentPath());
-    lstAfter.removeAll(QStringLiteral("ttyVELTA0"));
+    lstAfter.removeAll(rig.linkName());
     QStringList lstExpected = lstBefore;
-    lstExpected.removeAll(QStringLiteral("ttyVELTA0"));
+    lstExpected.removeAll(rig.linkName());
     QCOMPARE(lstAfter, lstExpected);
     QVERIFY(folderEntries(strAppFolder).isEmpty());
 }

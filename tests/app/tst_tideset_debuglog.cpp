@@ -7,9 +7,11 @@
 
 #include "TestLog.h"
 #include "foundation/SysConfig.h"
-#include "tst_tideset_rig.h"
-
-using namespace TidesetRig;
+#include "WindowRig.h"
+#include "app/CTidesetView.h"
+#include "app/Tideset.h"
+#include "app/forms/TidesetForm.h"
+#include "device/CommSpacesManage.h"
 
 class TestTidesetDebugLog : public QObject
 {

@@ -174,7 +174,7 @@ void TstTidesetProgramE2e::variants()
     }
 
     // The marker arrives after anything the click queued.
-    QVERIFY(rig.window().commManage()->sendCommand(kMarker, int(std::strlen(kMarker))));
+    QVERIFY(rig.win().commManage()->sendCommand(kMarker, int(std::strlen(kMarker))));
     QVERIFY(rig.sim().waitForReceived(kMarker, 20000, uFrom + (expected.isEmpty() ? 0 : 6)));
     const std::vector<std::string> vSent = rig.linesFrom(uFrom);
     if (expected.isEmpty()) {
@@ -197,7 +197,7 @@ void TstTidesetProgramE2e::refusedSendStopsTheSeries()
     rig.ui().edtCfgShipName->setText("NEW NAME");
 
     // The port hangs up: the link reports not connected before the worker releases it.
-    CDeviceComm* poDevice = rig.window().commManage()->getDeviceComm();
+    CDeviceComm* poDevice = rig.win().commManage()->getDeviceComm();
     rig.sim().unplug();
     QElapsedTimer oTimer;
     oTimer.start();
@@ -224,7 +224,7 @@ void TstTidesetProgramE2e::blockedWhileWiFiJobRuns()
     QVERIFY(rig.start());
     QVERIFY(rig.connectAndIdentify());
     // The armed query enters the module on the next tick.
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window().isWiFiJobRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.win().isWiFiJobRunning(), 10000);
 
     const size_t uFrom = rig.sim().receivedCount();
     rig.ui().btnCfgProgramDev->click();

@@ -16,9 +16,11 @@
 #include "app/WallClock.h"
 #include "app/dialogs/CAboutForm.h"
 #include "foundation/SysConfig.h"
-#include "tst_tideset_rig.h"
-
-using namespace TidesetRig;
+#include "WindowRig.h"
+#include "app/CTidesetView.h"
+#include "app/Tideset.h"
+#include "app/forms/TidesetForm.h"
+#include "device/CommSpacesManage.h"
 
 namespace {
 
@@ -103,13 +105,13 @@ void TestTidesetRules::initTestCase()
     strAppFolder = QDir::currentPath() + QStringLiteral("/appfolder/");
     QVERIFY(QDir().mkpath(strAppFolder));
     WallClock::setSource(fakeWall);
-    Tideset::setMonotonicSource(fakeMs);
+    CWindowRig::setClockBase(fakeMs);
 }
 
 void TestTidesetRules::cleanupTestCase()
 {
     WallClock::setSource(nullptr);
-    Tideset::setMonotonicSource(nullptr);
+    CWindowRig::setClockBase(nullptr);
 }
 
 void TestTidesetRules::init()
@@ -354,13 +356,14 @@ void TestTidesetRules::messageKeys()
 
 void TestTidesetRules::boxesGoThroughThePromptSeam()
 {
+    // After the rig, whose own box hook it shadows.
+    CWindowRig rig(noWiFiOptions());
     QList<SBox> lstBoxes;
     MsgBox::CScopedHook hook([&](MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int iButton0,
                                  int iButton1, int iDefault) {
         lstBoxes << SBox{eKind, strTitle, strText, iButton0, iButton1, iDefault};
         return iButton0;
     });
-    CWindowRig rig(noWiFiOptions());
     QVERIFY(rig.start(false));
 
     rig.ui().btnMmsiHelp->click();
@@ -409,15 +412,16 @@ void TestTidesetRules::helpOpensTheManual()
     SysConfig::SetAppPathOverride(strApp);
 
     QList<SBox> lstBoxes;
-    MsgBox::CScopedHook hook([&](MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int iButton0,
-                                 int iButton1, int iDefault) {
-        lstBoxes << SBox{eKind, strTitle, strText, iButton0, iButton1, iDefault};
-        return 0;
-    });
     CUrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "openUrl");
     {
         CWindowRig rig(noWiFiOptions());
+        // After the rig, whose own box hook it shadows.
+        MsgBox::CScopedHook hook([&](MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int iButton0,
+                                     int iButton1, int iDefault) {
+            lstBoxes << SBox{eKind, strTitle, strText, iButton0, iButton1, iDefault};
+            return 0;
+        });
         QVERIFY(rig.start(false));
         rig.ui().btnThemeFunHelp->click();
     }

@@ -67,7 +67,7 @@ void TstTidesetSerialE2e::initTestCase()
     poRig = std::make_unique<CWindowRig>(serialOptions());
     QVERIFY(poRig->start());
     QVERIFY(poRig->connectAndIdentify());
-    poRig->window().updateCurPageDisp(Tideset::PAGE_SERIAL_DATA);
+    poRig->win().updateCurPageDisp(Tideset::PAGE_SERIAL_DATA);
 }
 
 void TstTidesetSerialE2e::cleanupTestCase()
@@ -149,7 +149,7 @@ void TstTidesetSerialE2e::stopLogIgnoresData()
     // Noted on the worker as the message is emitted; the window's queued delivery was
     // posted before (its connection is older), so the next event pass hands it over.
     std::atomic<bool> bEmitted{false};
-    CSensorSentenceHandle* poHandle = &poRig->window().commManage()->getDeviceComm()->getSentenceHandle();
+    CSensorSentenceHandle* poHandle = &poRig->win().commManage()->getDeviceComm()->getSentenceHandle();
     const QMetaObject::Connection oSeen = connect(
         poHandle, &CSensorSentenceHandle::signalRxLogMsg, poHandle,
         [&bEmitted](int, QString strText) {
@@ -166,14 +166,14 @@ void TstTidesetSerialE2e::stopLogIgnoresData()
     QVERIFY(!ui.txbwSerialRx->isEnabled());
     QVERIFY(sendAndShow("", "AFTER"));
     QVERIFY(!display().contains("IGNORED-LINE"));
-    QVERIFY(poRig->window().logBuffer().find("IGNORED-LINE") == std::string::npos);
+    QVERIFY(poRig->win().logBuffer().find("IGNORED-LINE") == std::string::npos);
 }
 
 void TstTidesetSerialE2e::savesTheReceivedBytes()
 {
     // The report again, so the log holds it whole.
     poRig->ui().btnClearLog->click();
-    QVERIFY(poRig->window().enableDebugPortView(Tideset::PTST_REPORT_VALUE, false));
+    QVERIFY(poRig->win().enableDebugPortView(Tideset::PTST_REPORT_VALUE, false));
     QTRY_VERIFY_WITH_TIMEOUT(display().contains("[SYSTEM DATA END]"), 10000);
     QVERIFY(sendAndShow("", "SAVED"));
 
@@ -184,18 +184,18 @@ void TstTidesetSerialE2e::savesTheReceivedBytes()
     QFile oFile("serial.txt");
     QVERIFY(oFile.open(QIODevice::ReadOnly));
     const QByteArray oSaved = oFile.readAll();
-    QCOMPARE(oSaved, QByteArray::fromStdString(poRig->window().logBuffer()));
+    QCOMPARE(oSaved, QByteArray::fromStdString(poRig->win().logBuffer()));
     QVERIFY(oSaved.contains("[SYSTEM DATA END]\r\n"));
     QVERIFY(oSaved.contains("MMSI:(211555001)\r\n"));
     // The received bytes unchanged: a stretch of what the transponder wrote.
     QVERIFY(QByteArray::fromStdString(poRig->sim().writtenText()).contains(oSaved));
     QVERIFY(poRig->boxes().empty());
-    VERIFY_SCREENSHOT(&poRig->window(), "e2e", "SerialDataPage");
+    VERIFY_SCREENSHOT(&poRig->win(), "e2e", "SerialDataPage");
 }
 
 void TstTidesetSerialE2e::failedSaveNamesTheFile()
 {
-    QVERIFY(!poRig->window().logBuffer().empty());
+    QVERIFY(!poRig->win().logBuffer().empty());
     poRig->setSavePath("no-such-folder/serial.txt");
     poRig->ui().btnSaveToFile->click();
     QCOMPARE(int(poRig->boxes().size()), 1);
@@ -209,7 +209,7 @@ void TstTidesetSerialE2e::clearLogEmptiesDisplayAndBuffer()
 {
     poRig->ui().btnClearLog->click();
     QVERIFY(display().isEmpty());
-    QVERIFY(poRig->window().logBuffer().empty());
+    QVERIFY(poRig->win().logBuffer().empty());
     const int iPrompts = poRig->savePrompts();
     poRig->ui().btnSaveToFile->click();
     QCOMPARE(poRig->savePrompts(), iPrompts);

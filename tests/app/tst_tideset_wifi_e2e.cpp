@@ -100,7 +100,7 @@ bool TstTidesetWiFiE2e::waitForJobEnd(CWindowRig& rig, int iTimeoutMs)
 {
     QElapsedTimer oTimer;
     oTimer.start();
-    while (rig.window().wifiState() != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
+    while (rig.win().wifiState() != WIFI_CFG_IDLE || rig.ui().wgWiFiCfgWaiting->isVisibleTo(rig.ui().tabMainWiFi)) {
         if (oTimer.elapsed() > iTimeoutMs)
             return false;
         QTest::qWait(50);
@@ -149,7 +149,7 @@ void TstTidesetWiFiE2e::queryFillsThePage()
     QVERIFY(waitForLeave(rig, static_cast<size_t>(itEnter - vLines.begin())));
     const int iEnters = rig.countLines(0, "$PDBG,163,1");
 
-    rig.window().updateCurPageDisp(Tideset::PAGE_WIFI);
+    rig.win().updateCurPageDisp(Tideset::PAGE_WIFI);
     QVERIFY(!ui.btnMMWiFi->isHidden());
     QVERIFY(!ui.wgHomeWiFi->isHidden());
     QCOMPARE(ui.lblHomeWiFiModeValue->text(), QString("Access Point"));
@@ -167,11 +167,11 @@ void TstTidesetWiFiE2e::queryFillsThePage()
     QVERIFY(!ui.edtWiFiCfgPassword->isEnabled());
 
     // The PSK answer reached the log masked.
-    const QString strLog = QString::fromStdString(rig.window().logBuffer());
+    const QString strLog = QString::fromStdString(rig.win().logBuffer());
     QVERIFY(strLog.contains("AT+PSK"));
     QVERIFY(!strLog.contains(kSimKey));
     QVERIFY(!ui.txbwSerialRx->toPlainText().contains(kSimKey));
-    VERIFY_SCREENSHOT(&rig.window(), "e2e", "WiFiPage");
+    VERIFY_SCREENSHOT(&rig.win(), "e2e", "WiFiPage");
 
     // Once left, the module is not entered again by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!rig.sim().inWiFiMode(), 10000);
@@ -222,7 +222,7 @@ void TstTidesetWiFiE2e::inputFailures()
     QCOMPARE(rig.boxes()[0].eKind, MSG_BOX_INFORMATION);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, message);
-    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
+    QCOMPARE(rig.win().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     // Two ticks later still nothing went out.
     QTest::qWait(2200);
@@ -249,7 +249,7 @@ void TstTidesetWiFiE2e::apply()
     Sim::SSimFaults oFaults = rig.sim().faults();
     oFaults.bMergeApplyAnswer = mergeApply;
     rig.sim().setFaults(oFaults);
-    rig.window().updateCurPageDisp(Tideset::PAGE_WIFI);
+    rig.win().updateCurPageDisp(Tideset::PAGE_WIFI);
     fillApplyPage(rig, noPassword);
 
     const size_t uFrom = rig.sim().receivedCount();
@@ -353,14 +353,14 @@ void TstTidesetWiFiE2e::requestDuringRunningJob()
     Ui::Tideset& ui = rig.ui();
     QVERIFY(waitForJobEnd(rig));
     // A query without waiting panel, the page buttons still there.
-    rig.window().requestWiFiQuery();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window().wifiState() == WIFI_CFG_RUN, 15000);
+    rig.win().requestWiFiQuery();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.win().wifiState() == WIFI_CFG_RUN, 15000);
     fillApplyPage(rig, false);
     ui.edtWifiCfgSSID->setText("LATENET");
     const size_t uFrom = rig.sim().receivedCount();
     ui.btnWiFiCfgApply->click();
-    QCOMPARE(rig.window().wifiState(), WIFI_CFG_START);
-    QCOMPARE(rig.window().wifiSubStep(), 0);
+    QCOMPARE(rig.win().wifiState(), WIFI_CFG_START);
+    QCOMPARE(rig.win().wifiSubStep(), 0);
     QVERIFY(waitForJobEnd(rig));
     QCOMPARE(rig.countLines(uFrom, "AT+APSSID=LATENET\n"), 1);
     QCOMPARE(ui.lblWiFiStatusSSIDValue->text(), QString("LATENET"));
@@ -379,7 +379,7 @@ void TstTidesetWiFiE2e::refusedQueryStillCompletes()
     rig.sim().setWiFiSettings(oWiFi);
 
     const size_t uFrom = rig.sim().receivedCount();
-    rig.window().requestWiFiQuery();
+    rig.win().requestWiFiQuery();
     // Settled by the refusal: no 60 s time-out, the page filled, no box for a query.
     QVERIFY(waitForJobEnd(rig, 30000));
     QVERIFY(waitForLeave(rig, uFrom));
@@ -442,7 +442,7 @@ void TstTidesetWiFiE2e::silentLeaveStopsAfterThreeTicks()
 {
     CWindowRig& rig = *poRig;
     QVERIFY(waitForJobEnd(rig));
-    CAisSentenceHandle& oHandle = rig.window().commManage()->getDeviceComm()->getSentenceHandle();
+    CAisSentenceHandle& oHandle = rig.win().commManage()->getDeviceComm()->getSentenceHandle();
     QTRY_COMPARE_WITH_TIMEOUT(oHandle.getWiFiMode(), WIFI_SYS_MODE_NORMAL, 10000);
     // No ordinary line may set the flag back meanwhile.
     rig.sim().setStreaming(false, false, 0);
@@ -454,7 +454,7 @@ void TstTidesetWiFiE2e::silentLeaveStopsAfterThreeTicks()
     QCOMPARE(rig.countLines(uFrom, "$PDBG,163,0"), Tideset::WIFI_SILENT_LEAVE_TICKS);
     QTest::qWait(2200);
     QCOMPARE(rig.countLines(uFrom, "$PDBG,163,0"), Tideset::WIFI_SILENT_LEAVE_TICKS);
-    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
+    QCOMPARE(rig.win().wifiState(), WIFI_CFG_IDLE);
     rig.sim().setStreaming(true, true, 3000);
 }
 
@@ -472,7 +472,7 @@ void TstTidesetWiFiE2e::wpa2ShowsTheKeyMasked()
     QVERIFY(ui.edtWiFiCfgPassword->isEnabled());
     QCOMPARE(ui.edtWiFiCfgPassword->text(), QString(kSimKey));
     QCOMPARE(ui.edtWiFiCfgPassword->echoMode(), QLineEdit::Password);
-    QVERIFY(!QString::fromStdString(rig.window().logBuffer()).contains(kSimKey));
+    QVERIFY(!QString::fromStdString(rig.win().logBuffer()).contains(kSimKey));
 }
 
 void TstTidesetWiFiE2e::silentModuleGivesUp()
@@ -484,11 +484,11 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QVERIFY(rig.connectAndIdentify());
     Ui::Tideset& ui = rig.ui();
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") >= 1, 10000);
-    QVERIFY(rig.window().isWiFiJobRunning());
+    QVERIFY(rig.win().isWiFiJobRunning());
 
     // While the job runs, the Diagnostics page's queries wait: their replies would be
     // taken as the module's messages.
-    rig.window().updateCurPageDisp(Tideset::PAGE_DIAGNOSTICS);
+    rig.win().updateCurPageDisp(Tideset::PAGE_DIAGNOSTICS);
     const size_t uDiag = rig.sim().receivedCount();
     ui.btnDiagRefresh->click();
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uDiag, "$PDBG,163,1") >= 2, 10000);
@@ -512,7 +512,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     CWindowRig::advanceClock(Tideset::WIFI_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,1") >= 1, 10000);
-    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
+    QCOMPARE(rig.win().wifiType(), WIFI_CFG_TYPE_QUERY);
     QVERIFY(ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(rig.boxes().empty());
 
@@ -522,7 +522,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QTRY_COMPARE_WITH_TIMEOUT(int(rig.boxes().size()), 1, 10000);
     QCOMPARE(rig.boxes()[0].strTitle, QString("WiFi Configuration"));
     QCOMPARE(rig.boxes()[0].strText, QString("The Wi-Fi module does not answer."));
-    QCOMPARE(rig.window().wifiState(), WIFI_CFG_IDLE);
+    QCOMPARE(rig.win().wifiState(), WIFI_CFG_IDLE);
     QVERIFY(!ui.wgWiFiCfgWaiting->isVisibleTo(ui.tabMainWiFi));
     QVERIFY(ui.btnMMHome->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(uFrom, "$PDBG,163,0") >= 1, 10000);
@@ -539,7 +539,7 @@ void TstTidesetWiFiE2e::silentModuleGivesUp()
     QTRY_VERIFY_WITH_TIMEOUT(ui.btnCommConnt->isEnabled() && !ui.btnCommConnt->isChecked(), 15000);
     QVERIFY(rig.connectAndIdentify());
     QTRY_VERIFY_WITH_TIMEOUT(rig.countLines(0, "$PDBG,163,1") > iEnters, 10000);
-    QCOMPARE(rig.window().wifiType(), WIFI_CFG_TYPE_QUERY);
+    QCOMPARE(rig.win().wifiType(), WIFI_CFG_TYPE_QUERY);
 }
 
 QTEST_MAIN(TstTidesetWiFiE2e)
