@@ -6,6 +6,7 @@
 #include "app/CTidesetView.h"
 #include "app/forms/TidesetForm.h"
 #include "device/CommSpacesManage.h"
+#include "sensor/TargetExchangeSet.h"
 
 void Tideset::onRefreshSerialPortDisp()
 {
@@ -60,4 +61,7 @@ void Tideset::onConntDeleted()
     // The menu may have closed already (at the re-creation before a final release), so the
     // page switch did not refill Home: clear it from the reset records here.
     updateHomePageDisp(false);
+    // Without a device the tick no longer refreshes the vessel tables: take the stations of
+    // the emptied store off them now, or both tables would go on showing the old device's.
+    pTargetExchangeSet->updateExchangeSet(deviceComm()->getSensorInfo());
 }

@@ -261,6 +261,8 @@ void TestTideset::disconnectAndConnectAgain()
     QVERIFY(rig.start());
     Ui::Tideset& ui = rig.ui();
     QVERIFY(rig.connectAndIdentify());
+    // The simulator's stations fill both vessel tables (they share one model).
+    QTRY_VERIFY_WITH_TIMEOUT(ui.tbvwHomeOtherVessels->model()->rowCount() > 0, kLongWaitMs);
     ui.btnMMDiagnostics->click();
     QCOMPARE(ui.tbwgMain->currentWidget(), ui.tabMainDiagnostics);
 
@@ -276,6 +278,8 @@ void TestTideset::disconnectAndConnectAgain()
     QVERIFY(rig.view().portSelector.isEnabled());
     QCOMPARE(ui.txbwSerialRx->toPlainText(), QString());
     QCOMPARE(ui.lblHomeShipName->text(), QString());
+    // The old device's stations are gone from the tables too.
+    QCOMPARE(ui.tbvwHomeOtherVessels->model()->rowCount(), 0);
     const size_t uCount = rig.sim().receivedCount();
     QTest::qWait(1500);   // an absence: nothing more reaches the port
     QCOMPARE(rig.sim().receivedCount(), uCount);
