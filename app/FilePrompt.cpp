@@ -23,14 +23,6 @@ QString saveFileName(QWidget* pParent, const QString& strCaption, const QString&
     return QFileDialog::getSaveFileName(pParent, strCaption, strDir, strFilter);
 }
 
-CScopedHook::CScopedHook(Hook hook) : previous(currentHook())
-{
-    currentHook() = std::move(hook);
-}
-
-CScopedHook::~CScopedHook()
-{
-    currentHook() = std::move(previous);
-}
+CScopedHook::CScopedHook(Hook hook) : CScopedOverride(currentHook(), std::move(hook)) {}
 
 } // namespace FilePrompt

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "app/ScopedOverride.h"
+
 class QWidget;
 
 namespace FilePrompt {
@@ -17,16 +19,10 @@ using Hook = std::function<QString(const QString& strCaption, const QString& str
 QString saveFileName(QWidget* pParent, const QString& strCaption, const QString& strDir, const QString& strFilter);
 
 // Installs a hook for its lifetime and restores the previous one after.
-class CScopedHook
+class CScopedHook : public CScopedOverride<Hook>
 {
 public:
     explicit CScopedHook(Hook hook);
-    ~CScopedHook();
-    CScopedHook(const CScopedHook&) = delete;
-    CScopedHook& operator=(const CScopedHook&) = delete;
-
-private:
-    Hook previous;
 };
 
 } // namespace FilePrompt

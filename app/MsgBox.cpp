@@ -44,14 +44,6 @@ void setHook(Hook hook)
     currentHook() = std::move(hook);
 }
 
-CScopedHook::CScopedHook(Hook hook) : previous(currentHook())
-{
-    setHook(std::move(hook));
-}
-
-CScopedHook::~CScopedHook()
-{
-    setHook(std::move(previous));
-}
+CScopedHook::CScopedHook(Hook hook) : CScopedOverride(currentHook(), std::move(hook)) {}
 
 } // namespace MsgBox

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "app/ScopedOverride.h"
+
 // The kind of a message box.
 enum MSG_BOX_S : int {
     MSG_BOX_INFORMATION = 0,
@@ -30,16 +32,10 @@ int show(MSG_BOX_S eKind, const QString& strTitle, const QString& strText, int i
 void setHook(Hook hook);
 
 // Installs a hook for its lifetime and restores the previous one after.
-class CScopedHook
+class CScopedHook : public CScopedOverride<Hook>
 {
 public:
     explicit CScopedHook(Hook hook);
-    ~CScopedHook();
-    CScopedHook(const CScopedHook&) = delete;
-    CScopedHook& operator=(const CScopedHook&) = delete;
-
-private:
-    Hook previous;
 };
 
 } // namespace MsgBox
