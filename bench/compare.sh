@@ -11,7 +11,9 @@
 # working tree, so that a new benchmark measures the old code too.
 #
 # Environment: BENCH_CPU (core to pin to, default 3), BENCH_JOBS (build jobs, default 4),
-# BENCH_PARSER_ARGS (extra arguments of bench_parser and bench_device_road).
+# BENCH_PARSER_ARGS (extra arguments of bench_parser and bench_device_road),
+# BENCH_LIST (the benchmarks compared; default the per-call ones below: bench_program_idle
+# measures a whole running program over seconds and needs the window of its own revision).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -41,13 +43,12 @@ if [ ! -f "$OLD_SRC/CMakeLists.txt" ]; then
     mkdir -p "$OLD_SRC"
     git -C "$ROOT" archive "$REV" | tar -x -C "$OLD_SRC"
 fi
-for source in "$ROOT"/bench/bench_*.cpp "$ROOT"/bench/*.h; do
+read -r -a BENCHES <<<"${BENCH_LIST:-bench_parser bench_device_road bench_target_pass}"
+for source in "$ROOT"/bench/*.h; do
     [ -e "$OLD_SRC/bench/$(basename "$source")" ] || cp "$source" "$OLD_SRC/bench/"
 done
-
-BENCHES=()
-for source in "$ROOT"/bench/bench_*.cpp; do
-    BENCHES+=("$(basename "$source" .cpp)")
+for bench in "${BENCHES[@]}"; do
+    [ -e "$OLD_SRC/bench/$bench.cpp" ] || cp "$ROOT/bench/$bench.cpp" "$OLD_SRC/bench/"
 done
 
 build() {  # source dir, build dir
