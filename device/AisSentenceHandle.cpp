@@ -43,28 +43,33 @@ CAisSentenceHandle::CAisSentenceHandle(QObject* parent)
 {
 }
 
-bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
+bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen)
 {
     const char* pText = package.cSentence;
-    QMutexLocker oLock(&handleMutex);
     if (pText[0] == '$' && std::strncmp(pText, "$PZEK", 5) == 0) {
+        QMutexLocker oLock(&handleMutex);
         rxConfig.updateConfigDataForStd(pText);
         return true;
     }
-    if (rxConfig.updateConfigData(pText)) {
-        if (devDetectState == COMM_KELV_DEV_DETECTING)
-            devDetectState = COMM_KELV_DEV_IDENTIFIED;
-        wifiMode = WiFiScope::WIFI_SYS_MODE_NORMAL;
-        return false;
+    // Most lines are sentences: the configuration is looked at only for a line that may be
+    // part of the system-data report, so that a sentence takes no lock here.
+    if (CSensorConfig::mayHoldReportKey(pText, uLen)) {
+        QMutexLocker oLock(&handleMutex);
+        if (rxConfig.updateConfigData(pText)) {
+            if (devDetectState == COMM_KELV_DEV_DETECTING)
+                devDetectState = COMM_KELV_DEV_IDENTIFIED;
+            wifiMode = WiFiScope::WIFI_SYS_MODE_NORMAL;
+            return false;
+        }
     }
     // A module's answer begins with '+' or '>' ("+ok", ">+err"): a sentence is none.
     if ((pText[0] == '+' || pText[0] == '>') && WiFiScope::CKXWiFi::CheckCfgModeEnable(pText)) {
         wifiMode = WiFiScope::WIFI_SYS_MODE_CONFIG;
-        oLock.unlock();
         emit signalWiFiCfgModeEnable(true);
         return false;
     }
-    wifiMode = WiFiScope::WIFI_SYS_MODE_NORMAL;
+    if (wifiMode.load(std::memory_order_relaxed) != WiFiScope::WIFI_SYS_MODE_NORMAL)
+        wifiMode = WiFiScope::WIFI_SYS_MODE_NORMAL;
     return false;
 }
 
@@ -91,7 +96,6 @@ void CAisSentenceHandle::setDevDetectState(COMM_KELV_DEV_STATE eState)
 
 void CAisSentenceHandle::setWiFiMode(WiFiScope::WIFI_SYS_MODE eMode)
 {
-    QMutexLocker oLock(&handleMutex);
     wifiMode = eMode;
 }
 
@@ -103,7 +107,6 @@ COMM_KELV_DEV_STATE CAisSentenceHandle::getDevDetectState() const
 
 WiFiScope::WIFI_SYS_MODE CAisSentenceHandle::getWiFiMode() const
 {
-    QMutexLocker oLock(&handleMutex);
     return wifiMode;
 }
 

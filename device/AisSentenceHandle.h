@@ -9,6 +9,8 @@
 
 #include <QMutex>
 
+#include <atomic>
+
 // The device-detection state.
 enum COMM_KELV_DEV_STATE : int {
     COMM_KELV_DEV_IDLE = 0,         // no device (initial; again after a disconnect)
@@ -23,7 +25,7 @@ class CAisSentenceHandle : public CSensorSentenceHandle
 public:
     explicit CAisSentenceHandle(QObject* parent = nullptr);
 
-    bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package) override;
+    bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen) override;
     void sensorAisListener(const char* pSentence, int iListener, char cChannel) override;
 
     void setDevDetectState(COMM_KELV_DEV_STATE eState);
@@ -54,7 +56,7 @@ signals:
 private:
     bool isHostPosFixedLocked() const;
 
-    // Guards dOwnLat, dOwnLon, rxConfig, diagnostics, devDetectState and wifiMode: the
+    // Guards dOwnLat, dOwnLon, rxConfig, diagnostics and devDetectState: the
     // worker writes them while it holds it, the GUI thread reads through the copy
     // accessors. Never held together with the target store's mutex, and no link mutex
     // or library lock is taken while it is held.
@@ -65,5 +67,6 @@ private:
     CSensorConfig shownConfig;   // GUI thread only
     CDiagnostics diagnostics;
     COMM_KELV_DEV_STATE devDetectState;
-    WiFiScope::WIFI_SYS_MODE wifiMode;
+    // Written for every received line, so kept apart from the mutex.
+    std::atomic<WiFiScope::WIFI_SYS_MODE> wifiMode;
 };

@@ -2,6 +2,7 @@
 
 #include "device/DeviceNumber.h"
 #include "device/FieldCopy.h"
+#include "sentence/ByteScan.h"
 #include "sentence/FieldReaders.h"
 #include "foundation/SysDebug.h"
 
@@ -157,25 +158,20 @@ int CSensorConfig::codeOfRate(int iBaud)
     return -1;
 }
 
-namespace {
-
-// Every key of the system-data report holds '(' or '[' or is "Firmware:"; no NMEA or six-bit
-// payload character is '(' or '[', so most lines need none of the searches for the keys.
-bool mayHoldReportKey(const char* pLine)
+bool CSensorConfig::mayHoldReportKey(const char* pLine, size_t uLen)
 {
-    // The C library's span search reads many characters a step; payloads rarely hold an 'F'.
-    for (const char* p = pLine + std::strcspn(pLine, "([F"); *p != '\0'; p += 1 + std::strcspn(p + 1, "([F")) {
-        if (*p != 'F' || (p[1] == 'i' && std::strncmp(p, "Firmware:", 9) == 0))
+    // Payloads rarely hold an 'F': most lines are read once, a block at a time.
+    for (size_t i = I62Scan::firstOfThree(pLine, 0, uLen, '(', '[', 'F'); i < uLen;
+         i = I62Scan::firstOfThree(pLine, i + 1, uLen, '(', '[', 'F')) {
+        if (pLine[i] != 'F' || (uLen - i >= 9 && std::memcmp(pLine + i, "Firmware:", 9) == 0))
             return true;
     }
     return false;
 }
 
-} // namespace
-
 bool CSensorConfig::updateConfigData(const char* pLine)
 {
-    if (!pLine || !mayHoldReportKey(pLine))
+    if (!pLine || !mayHoldReportKey(pLine, std::strlen(pLine)))
         return false;
     if (readNumber(pLine, "MMSI:(", &iMmsi))
         bMmsiValid = (iMmsi != 0);

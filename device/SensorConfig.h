@@ -3,6 +3,7 @@
 // "$PZEK,R,CFG," replies and of its plain-text system-data report, and the numbers of
 // the configuration sentences sent to it.
 
+#include <cstddef>
 #include <cstdint>
 
 // Item numbers of the configuration sentences.
@@ -65,6 +66,9 @@ public:
 
     // One line of the system-data report; true when it holds "[SYSTEM DATA END]".
     bool updateConfigData(const char* pLine);
+    // False when the uLen characters of pLine hold none of the report's keys: every key holds
+    // '(' or '[' or is "Firmware:", and no NMEA or six-bit payload character is '(' or '['.
+    static bool mayHoldReportKey(const char* pLine, size_t uLen);
     // One "$PZEK,R,CFG," reply; always false.
     bool updateConfigDataForStd(const char* pLine);
     static CFG_CMD_S getCFGCommandData(const char* pLine);

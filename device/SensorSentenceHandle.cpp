@@ -11,7 +11,6 @@
 #include "sentence/OwnShipSensor.h"
 #include "sentence/SentenceDispatch.h"
 #include "sentence/StationTable.h"
-#include "sentence/ZeroFill.h"
 
 #include <QMutexLocker>
 
@@ -20,9 +19,21 @@
 
 namespace {
 
-// Work area of one parse: the longest handled line, a line ending made whole, and the
-// library's own headroom.
-constexpr size_t kParseBuffer = CSensorSentenceHandle::kMaxLine + 8;
+// Zeros after the line in the work area: a line ending made whole adds two characters, and
+// the library reads the terminator and three characters of headroom after it (it appends
+// "*FF" to a line without a checksum).
+constexpr size_t kParseHeadroom = 8;
+// Work area of one parse: the longest handled line and its headroom.
+constexpr size_t kParseBuffer = CSensorSentenceHandle::kMaxLine + kParseHeadroom;
+
+// No comma among the first six characters (the start character and a five-character address).
+bool noCommaInAddress(const char* pSentence)
+{
+    bool bComma = false;
+    for (int i = 0; i < 6; ++i)
+        bComma |= pSentence[i] == ',';
+    return !bComma;
+}
 
 void runCodecInitials()
 {
@@ -95,14 +106,15 @@ void CSensorSentenceHandle::lineProc(const COMM::CONNECT_COMM_DATA& oConnect, co
     std::memcpy(package.cSentence, strLine.data(), strLine.size());
     package.cSentence[strLine.size()] = '\0';
 
-    if (sensorSentenceProc(package))
+    // A NUL inside the line ends it, for the hooks and for the library.
+    const size_t uLen = strnlen(package.cSentence, strLine.size());
+    if (sensorSentenceProc(package, uLen))
         return;
     if (package.cSentence[0] != '$' && package.cSentence[0] != '!')
         return;
     if (strLine.size() > kMaxParsedLine)
         return;
-    // A NUL inside the line ends it for the library.
-    parsePackage(package, strnlen(package.cSentence, strLine.size()));
+    parsePackage(package, uLen);
 }
 
 void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFormatter)
@@ -118,7 +130,7 @@ void CSensorSentenceHandle::formatterOf(const char* pSentence, size_t uLen, char
 {
     // The usual line ("!AIVDM,", "$GPGGA,"): its first comma right after a five-character address.
     if (uLen > 6 && pSentence[6] == ',' && pSentence[1] != 'P' && pSentence[5] != 'Q'
-        && !std::memchr(pSentence, ',', 6)) {
+        && noCommaInAddress(pSentence)) {
         std::memcpy(pFormatter, pSentence + 3, 3);
         return;
     }
@@ -182,11 +194,15 @@ void CSensorSentenceHandle::i62ParserProc(SENSOR_SENTENCE_PACKAGE& package)
 
 void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen)
 {
-    // The library sees zeros after the line, as far as its headroom reaches.
+    // The library sees zeros after the line, as far as its headroom reaches; nothing reads
+    // further.
     char cWork[kParseBuffer];
     std::memcpy(cWork, package.cSentence, uLen);
-    I62_ZeroFill(cWork + uLen, sizeof(cWork) - uLen);
-    const size_t uWorkLen = static_cast<size_t>(CRawDataHandle::reComposeCRLF(cWork, static_cast<int>(uLen)));
+    std::memset(cWork + uLen, 0, kParseHeadroom);
+    // Most lines come with their CR LF: only the others need the line ending made whole.
+    const bool bWholeEnding = uLen >= 2 && cWork[uLen - 2] == '\r' && cWork[uLen - 1] == '\n';
+    const size_t uWorkLen =
+        bWholeEnding ? uLen : static_cast<size_t>(CRawDataHandle::reComposeCRLF(cWork, static_cast<int>(uLen)));
 
     std::lock_guard<std::mutex> oLock(I62_LibraryLock());
     // Entries 2 and 3 are never filled: entries 0 and 1 start blank, so a decoded own
@@ -311,7 +327,7 @@ void CSensorSentenceHandle::resetI62Data()
     CpaInitial();
 }
 
-bool CSensorSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE&)
+bool CSensorSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE&, size_t)
 {
     return false;
 }

@@ -72,9 +72,10 @@ public:
     using LogTextMasker = std::function<std::string(const std::string&)>;
     void setLogTextMasker(LogTextMasker fnMasker) { fnLogTextMasker = std::move(fnMasker); }
 
-    // Hooks of the derived handler. sensorSentenceProc returns true when it consumed
-    // the line; sensorAisListener runs under the library lock.
-    virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package);
+    // Hooks of the derived handler. sensorSentenceProc sees the line (uLen characters before
+    // its terminator) and returns true when it consumed it; it does not change the line.
+    // sensorAisListener runs under the library lock.
+    virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen);
     virtual void sensorAisListener(const char* pSentence, int iListener, char cChannel);
 
 signals:

@@ -1,8 +1,13 @@
-// Eight characters of a line at a time: finding a character in a 64-bit word. Used by the
-// library's line roads and by the device's check of every received line.
+// Several characters of a line at a time: finding a character in a 64-bit word (the
+// library's line roads) or one of three in a block of 16 (the device's check of every
+// received line for the keys of a report).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace I62Scan {
 
@@ -25,6 +30,39 @@ inline uint64_t bytesEqualTo(uint64_t word, char c)
 inline int firstByte(uint64_t flags)
 {
     return __builtin_ctzll(flags) / 8;
+}
+
+// Index of the first character in [from, length) that is a, b or c; length when there is none.
+// Reads only inside [text, text + length): whole blocks of 16, then, for the rest, the one
+// block that ends at `length` (a line shorter than a block is read character by character).
+inline size_t firstOfThree(const char* text, size_t from, size_t length, char a, char b, char c)
+{
+    size_t at = from;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(a);
+    const __m128i wantB = _mm_set1_epi8(b);
+    const __m128i wantC = _mm_set1_epi8(c);
+    auto flagsAt = [&](size_t start) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, wantA), _mm_cmpeq_epi8(block, wantB)),
+                                          _mm_cmpeq_epi8(block, wantC));
+        return static_cast<unsigned>(_mm_movemask_epi8(hits));
+    };
+    for (; at + 16 <= length; at += 16) {
+        if (const unsigned flags = flagsAt(at))
+            return at + static_cast<size_t>(__builtin_ctz(flags));
+    }
+    if (at < length && length >= 16) {
+        // The last block overlaps the one before: drop the flags of characters already seen.
+        const unsigned flags = flagsAt(length - 16) >> (at - (length - 16));
+        return flags ? at + static_cast<size_t>(__builtin_ctz(flags)) : length;
+    }
+#endif
+    for (; at < length; ++at) {
+        if (text[at] == a || text[at] == b || text[at] == c)
+            return at;
+    }
+    return length;
 }
 
 }  // namespace I62Scan

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,6 +52,8 @@ private slots:
     void reportLineEnds();
     void reportTextBounds();
     void reportEnd();
+    void reportKeyPrecheck_data();
+    void reportKeyPrecheck();
     void replies_data();
     void replies();
     void replyNeedsValidChecksum_data();
@@ -234,6 +237,42 @@ void TestSensorConfig::reportEnd()
     QVERIFY(oConfig.updateConfigData("[SYSTEM DATA END]\r\n"));
     QVERIFY(oConfig.updateConfigData("x [SYSTEM DATA END] y\r\n"));
     QVERIFY(!oConfig.updateConfigData("[SYSTEM DATA]\r\n"));
+}
+
+void TestSensorConfig::reportKeyPrecheck_data()
+{
+    // The check reads a line 16 characters at a time, the last block overlapping the one
+    // before: each mark is placed at every position of lines around the block sizes.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("mayHold");
+    const QList<QByteArray> aMarks{"(", "[", "Firmware:"};
+    for (const int iLength : {1, 9, 15, 16, 17, 31, 32, 33, 47, 60}) {
+        const QByteArray oPlain(iLength, 'x');
+        QTest::newRow(qPrintable(QString("none in %1").arg(iLength))) << oPlain << false;
+        for (const QByteArray& oMark : aMarks) {
+            for (int iAt = 0; iAt + oMark.size() <= iLength; ++iAt) {
+                QByteArray oLine = oPlain;
+                oLine.replace(iAt, oMark.size(), oMark);
+                QTest::newRow(qPrintable(QString("%1 at %2 of %3").arg(oMark.constData()).arg(iAt).arg(iLength)))
+                    << oLine << true;
+            }
+        }
+    }
+    // An 'F' that starts no "Firmware:" is passed over, also when one follows later.
+    QTest::newRow("F only") << QByteArray("!AIVDM,1,1,,A,F3FFFirmwareF,0*5C\r\n") << false;
+    QTest::newRow("Firmware cut") << QByteArray("xxxxxxxxxxxxxxxxFirmware") << false;
+    QTest::newRow("F then Firmware") << QByteArray("FFxFirmxxxxxxxxxxxFFirmware:V1") << true;
+    QTest::newRow("sentence") << QByteArray("!AIVDM,1,1,,B,13u?etPv2;0n:dDPwUM1U1Cb069D,0*23\r\n") << false;
+}
+
+void TestSensorConfig::reportKeyPrecheck()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, mayHold);
+    // Only the given characters are read: the line is copied to a buffer of its exact size.
+    const std::unique_ptr<char[]> pExact(new char[line.size()]);
+    std::memcpy(pExact.get(), line.constData(), static_cast<size_t>(line.size()));
+    QCOMPARE(CSensorConfig::mayHoldReportKey(pExact.get(), static_cast<size_t>(line.size())), mayHold);
 }
 
 void TestSensorConfig::replies_data()
