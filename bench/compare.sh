@@ -61,20 +61,27 @@ build "$ROOT" "$NEW_BUILD"
 
 # One run of every benchmark of one build; figures appended as "name value" lines.
 run_once() {  # build dir, output file
-    local dir=$1/bench out=$2
+    local dir=$1/bench out=$2 round
+    round=$(mktemp -p "$RESULTS")
     for bench in "${BENCHES[@]}"; do
         case $bench in
         bench_target_pass)
             QT_QPA_PLATFORM=offscreen taskset -c "$CPU" "$dir/$bench" 2>/dev/null |
-                sed -n 's/^ *\([0-9]*\) targets:.*median tick \([0-9.]*\) ms.*/target_pass_\1_ms \2/p' >>"$out"
+                sed -n 's/^ *\([0-9]*\) targets:.*median tick \([0-9.]*\) ms.*/target_pass_\1_ms \2/p' >>"$round"
             ;;
         *)
             # Google Benchmark programs: items per second of each benchmark.
             taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv ${BENCH_PARSER_ARGS:-} 2>/dev/null |
-                awk -F, '/^"BM_/ { gsub(/"/, "", $1); if ($7 != "") print $1 "_per_s", $7; else print $1 "_ns", $4 }' >>"$out"
+                awk -F, '/^"BM_/ { gsub(/"/, "", $1); if ($7 != "") print $1 "_per_s", $7; else print $1 "_ns", $4 }' >>"$round"
             ;;
         esac
     done
+    # The device road's cost over the parser's, from runs a few seconds apart: the drift of
+    # the machine's speed weighs less on it than on medians taken over the whole run.
+    awk '$1 == "BM_DeviceRoadSinglePartAis_per_s" { road = $2 } $1 == "BM_ParserSinglePartAis_per_s" { parser = $2 }
+         END { if (road > 0 && parser > 0) print "road_cost_over_parser", parser / road }' "$round" >>"$round"
+    cat "$round" >>"$out"
+    rm -f "$round"
 }
 
 # The order alternates too, so that a drift of the machine's speed during a round weighs on
@@ -100,7 +107,7 @@ echo
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, pinned to core $CPU; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "baseline $REV against the working tree ($(git -C "$ROOT" rev-parse --short HEAD)$(git -C "$ROOT" diff --quiet HEAD -- . || echo ' with changes')), $ROUNDS alternating rounds"
 printf '%-40s %14s %14s %8s\n' figure baseline working speed-up
-for name in $(awk '{ print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
+for name in $(awk '$1 != "road_cost_over_parser" { print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
     old=$(median "$name" "$RESULTS/old")
     new=$(median "$name" "$RESULTS/new")
     ratio=$(awk -v o="$old" -v n="$new" -v name="$name" 'BEGIN {
@@ -110,11 +117,7 @@ for name in $(awk '{ print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
     printf '%-40s %14s %14s %8s\n' "$name" "$old" "$new" "$ratio"
 done
 
-# The device road against the parser on the same lines, within each build.
-road_old=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/old")
-road_new=$(median BM_DeviceRoadSinglePartAis_per_s "$RESULTS/new")
-parser_old=$(median BM_ParserSinglePartAis_per_s "$RESULTS/old")
-parser_new=$(median BM_ParserSinglePartAis_per_s "$RESULTS/new")
-awk -v ro="$road_old" -v rn="$road_new" -v po="$parser_old" -v pn="$parser_new" 'BEGIN {
-    if (ro == "-" || rn == "-" || po == "-" || pn == "-") exit
-    printf "%-40s %14.2f %14.2f\n", "device road cost / parser cost", po / ro, pn / rn }'
+# The device road against the parser on the same lines, within each build: the median of
+# the rounds' own ratios.
+printf '%-40s %14s %14s\n' "device road cost / parser cost" \
+    "$(median road_cost_over_parser "$RESULTS/old")" "$(median road_cost_over_parser "$RESULTS/new")"
