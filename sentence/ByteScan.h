@@ -26,6 +26,13 @@ inline uint64_t bytesEqualTo(uint64_t word, char c)
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
+// How many bytes bytesEqualTo flagged: one bit per byte, summed by one multiplication (a
+// population count is a library call on processors the build does not assume).
+inline int countBytes(uint64_t flags)
+{
+    return static_cast<int>(((flags >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
 // Index of the first byte flagged by bytesEqualTo.
 inline int firstByte(uint64_t flags)
 {

@@ -164,7 +164,7 @@ int I62_AppendEncapSentence(I61162_Data_Structure* sentence, Encapsulation_Sente
     if ((kind == KIND_VDM || kind == KIND_VDO) && encap.total == 1 && encap.number == 1)
         return appendSinglePart(kind, *sentence, completed);
     Encapsulation_Sentence_Structure fragment;
-    memset(&fragment, 0, sizeof(fragment));
+    I62_ZeroFill(&fragment, sizeof(fragment));
     I62_CopyText(fragment.formatter, sentence->formatter);
     fragment.total = encap.total;
     fragment.number = encap.number;

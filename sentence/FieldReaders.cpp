@@ -208,7 +208,7 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
         memcpy(&here, line + i, 8);
         memcpy(&after, line + i + 1, 8);
         const uint64_t hereCommas = I62Scan::bytesEqualTo(here, ',');
-        counted += __builtin_popcountll(hereCommas);
+        counted += I62Scan::countBytes(hereCommas);
         uint64_t found = hereCommas & (I62Scan::bytesEqualTo(after, ',') | I62Scan::bytesEqualTo(after, '*'));
         for (; found; found &= found - 1)
             if (!padAfter(i + static_cast<size_t>(I62Scan::firstByte(found))))

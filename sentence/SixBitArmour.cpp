@@ -1,5 +1,6 @@
 #include "sentence/EncapRecords.h"
 #include "sentence/FieldReaders.h"
+#include "sentence/ZeroFill.h"
 
 #include <cstring>
 
@@ -56,7 +57,7 @@ bool I62_EncapSentenceDecode(Encapsulation_Sentence_Structure* message, AIS_raw_
         memset(raw, 0, sizeof(*raw));
         return false;
     }
-    memset(raw->bits + written, 0, sizeof(raw->bits) - written);
+    I62_ZeroFill(raw->bits + written, sizeof(raw->bits) - written);
     raw->channel = 0;
     const int fill = static_cast<int8_t>(message->fillBits);
     const long bitCount = static_cast<long>(length) * 6 - fill;
