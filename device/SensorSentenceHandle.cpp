@@ -4,6 +4,7 @@
 #include "foundation/SysDebug.h"
 #include "sensor/SensorCodes.h"
 #include "sentence/AisMailboxes.h"
+#include "sentence/ByteScan.h"
 #include "sentence/CpaTcpa.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/LibraryClock.h"
@@ -103,11 +104,9 @@ void CSensorSentenceHandle::lineProc(const COMM::CONNECT_COMM_DATA& oConnect, co
     SENSOR_SENTENCE_PACKAGE package;
     package.connectData = oConnect;
     // Everything reads the package as a string: nothing past its terminator is cleared.
-    std::memcpy(package.cSentence, strLine.data(), strLine.size());
-    package.cSentence[strLine.size()] = '\0';
-
     // A NUL inside the line ends it, for the hooks and for the library.
-    const size_t uLen = strnlen(package.cSentence, strLine.size());
+    const size_t uLen = I62Scan::copyFindingNul(package.cSentence, strLine.data(), strLine.size());
+    package.cSentence[strLine.size()] = '\0';
     if (sensorSentenceProc(package, uLen))
         return;
     if (package.cSentence[0] != '$' && package.cSentence[0] != '!')
@@ -126,7 +125,7 @@ void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFo
         formatterOf(pSentence, std::strlen(pSentence), pFormatter);
 }
 
-void CSensorSentenceHandle::formatterOf(const char* pSentence, size_t uLen, char* pFormatter)
+inline void CSensorSentenceHandle::formatterOf(const char* pSentence, size_t uLen, char* pFormatter)
 {
     // The usual line ("!AIVDM,", "$GPGGA,"): its first comma right after a five-character address.
     if (uLen > 6 && pSentence[6] == ',' && pSentence[1] != 'P' && pSentence[5] != 'Q'
@@ -134,6 +133,11 @@ void CSensorSentenceHandle::formatterOf(const char* pSentence, size_t uLen, char
         std::memcpy(pFormatter, pSentence + 3, 3);
         return;
     }
+    otherFormatterOf(pSentence, uLen, pFormatter);
+}
+
+void CSensorSentenceHandle::otherFormatterOf(const char* pSentence, size_t uLen, char* pFormatter)
+{
     const char* pComma = static_cast<const char*>(std::memchr(pSentence, ',', uLen));
     const size_t uComma = pComma ? static_cast<size_t>(pComma - pSentence) : uLen;
     // Copies the three characters at uFrom when they lie inside the line.
@@ -174,7 +178,7 @@ int CSensorSentenceHandle::obtainI62ListenerType(int iType)
     }
 }
 
-void CSensorSentenceHandle::groupTypeOf(const char* pFormatter, int* piGroup, int* piType)
+inline void CSensorSentenceHandle::groupTypeOf(const char* pFormatter, int* piGroup, int* piType)
 {
     // Compared character by character: the formatter was just written so.
     if (!bLastKnown || pFormatter[0] != cLastFormatter[0] || pFormatter[1] != cLastFormatter[1]

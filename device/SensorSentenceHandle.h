@@ -105,7 +105,9 @@ private:
 
     // i62ParserProc on a package whose line length is known.
     void parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen);
-    // getI62DataFormatter on a line of uLen characters, into a zeroed pFormatter.
+    // getI62DataFormatter on a line of uLen characters, into a zeroed pFormatter; the usual
+    // address is read in line, the others by otherFormatterOf.
     static void formatterOf(const char* pSentence, size_t uLen, char* pFormatter);
+    static void otherFormatterOf(const char* pSentence, size_t uLen, char* pFormatter);
     void groupTypeOf(const char* pFormatter, int* piGroup, int* piType);
 };

@@ -72,4 +72,39 @@ inline size_t firstOfThree(const char* text, size_t from, size_t length, char a,
     return length;
 }
 
+// Copies `length` characters from `from` to `to` and returns the index of the first NUL among
+// them, or `length` when there is none: one pass in place of a copy and a length search.
+// Reads and writes only the `length` characters of each side.
+inline size_t copyFindingNul(char* to, const char* from, size_t length)
+{
+    size_t nul = length;
+    size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto copyBlock = [&](size_t start) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + start));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + start), block);
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
+    };
+    for (; at + 16 <= length; at += 16) {
+        const unsigned flags = copyBlock(at);
+        if (flags && nul == length)
+            nul = at + static_cast<size_t>(__builtin_ctz(flags));
+    }
+    if (at < length && length >= 16) {
+        // The last block overlaps the one before: only the flags of new characters count.
+        const unsigned flags = copyBlock(length - 16) >> (at - (length - 16));
+        if (flags && nul == length)
+            nul = at + static_cast<size_t>(__builtin_ctz(flags));
+        return nul;
+    }
+#endif
+    for (; at < length; ++at) {
+        to[at] = from[at];
+        if (from[at] == '\0' && nul == length)
+            nul = at;
+    }
+    return nul;
+}
+
 }  // namespace I62Scan

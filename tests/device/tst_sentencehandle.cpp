@@ -4,6 +4,7 @@
 
 #include "device/AisSentenceHandle.h"
 #include "sentence/FieldReaders.h"
+#include "sentence/LibraryReset.h"
 
 #include "TestLink.h"
 
@@ -81,6 +82,8 @@ private slots:
     void checkSumErrorQueueBounded();
     void longAndShortLines_data();
     void longAndShortLines();
+    void nulEndsTheLine_data();
+    void nulEndsTheLine();
     void formatter_data();
     void formatter();
     void listenerTable();
@@ -445,6 +448,46 @@ void TestSentenceHandle::longAndShortLines()
     // Every line that reaches the hook sets the Wi-Fi mode flag ("$PZEK" excepted).
     const bool bFlagSet = f.oHandle.getWiFiMode() != WiFiScope::WIFI_SYS_MODE_UNKNOWN;
     QCOMPARE(bFlagSet, reachesHook && !line.startsWith("$PZEK"));
+}
+
+void TestSentenceHandle::nulEndsTheLine_data()
+{
+    // The line is copied and searched for a NUL in blocks of 16: a NUL at every position of
+    // lines shorter and longer than a block.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("nulAt");
+    for (const QByteArray& oLine : {QByteArray(kVdmMsg1), QByteArray(kGga), QByteArray("MMSI:(1)\r\n")}) {
+        // From 1: a line that begins with a NUL still tells the hook that a line came.
+        for (int iAt = 1; iAt < oLine.size(); ++iAt)
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(oLine.left(6).constData()).arg(iAt))) << oLine << iAt;
+    }
+}
+
+void TestSentenceHandle::nulEndsTheLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, nulAt);
+    // What the handler makes of a line with a NUL equals what it makes of the line cut there.
+    auto signalsOf = [](const std::string& strLine) {
+        I62_ResetLibrary();
+        CAisSentenceHandle oHandle;
+        QSignalSpy oOwn(&oHandle, &CSensorSentenceHandle::signalFillAisOwnData);
+        QSignalSpy oGps(&oHandle, &CSensorSentenceHandle::signalFillGpsData);
+        QSignalSpy oTarget(&oHandle, &CSensorSentenceHandle::signalFillAisTargetData);
+        oHandle.lineProc(COMM::CONNECT_COMM_DATA{nullptr, COMM::COMM_TYPE_SERIAL}, strLine);
+        QStringList lstAll;
+        for (const QList<QVariant>& a : oOwn)
+            lstAll << "own " + a.at(0).toString();
+        for (const QList<QVariant>& a : oGps)
+            lstAll << "gps " + a.at(0).toString() + "," + a.at(1).toString();
+        for (const QList<QVariant>& a : oTarget)
+            lstAll << "target " + a.at(0).toString();
+        lstAll << QString("mmsi %1").arg(oHandle.copyRxConfig().iMmsi) << QString("mode %1").arg(int(oHandle.getWiFiMode()));
+        return lstAll.join(' ');
+    };
+    std::string strWithNul(line.constData(), static_cast<size_t>(line.size()));
+    strWithNul[static_cast<size_t>(nulAt)] = '\0';
+    QCOMPARE(signalsOf(strWithNul), signalsOf(strWithNul.substr(0, static_cast<size_t>(nulAt))));
 }
 
 void TestSentenceHandle::formatter_data()
