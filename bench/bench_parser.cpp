@@ -1,8 +1,6 @@
 // LIBS: sentence benchmark::benchmark
-// Parser throughput on one core, called as the device's receive path calls it: under the
-// library lock, the station table prepared (NoStation 1, entries 2 and 3 over 0 and 1), the
-// library clock ticked, the line copied into a package buffer of 200 characters plus the
-// three bytes of checksum headroom. Items per second are sentences per second.
+// Parser throughput on one core, called as the device's receive path calls it (ParserRoad.h).
+// Items per second are sentences per second.
 //
 // The corpus (ParserCorpus.h) comes from make_corpus.py. Before timing, each corpus is run
 // once and must give only result 0 (and 4 for the first fragment of a two-part message);
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "ParserCorpus.h"
+#include "ParserRoad.h"
 #include "sentence/GlobalRecords.h"
 #include "sentence/I62Records.h"
 #include "sentence/LibraryClock.h"
@@ -24,36 +23,6 @@
 #include "sentence/SentenceDispatch.h"
 
 namespace {
-
-// The receive path's package text and the headroom Parser may append into.
-constexpr size_t kPackageChars = 200;
-constexpr size_t kHeadroom = 3;
-
-struct Line {
-    const char* text;
-    size_t length;
-};
-
-template <size_t N>
-std::vector<Line> linesOf(const char* const (&corpus)[N])
-{
-    std::vector<Line> lines;
-    for (const char* text : corpus)
-        lines.push_back({text, strlen(text)});
-    return lines;
-}
-
-// One line through the library as the device's sentence handler does it.
-inline int parseLikeDevice(const Line& line, char* buffer, I61162_Data_Structure* sentence)
-{
-    std::lock_guard<std::mutex> lock(I62_LibraryLock());
-    NoStation = 1;
-    ShipData[0] = ShipData[2];
-    ShipData[1] = ShipData[3];
-    T1msTimerEvent();
-    memcpy(buffer, line.text, line.length + 1);
-    return Parser(buffer, sentence);
-}
 
 // Empty when every line parses (or is a kept first fragment), else the first refusal.
 std::string checkCorpus(const std::vector<Line>& lines)

@@ -8,7 +8,8 @@
 #
 # REV is checked out with `git archive` into build/compare/<rev>/src beside the working tree
 # (no worktree is registered). Benchmark sources that REV lacks are copied into it from the
-# working tree, so that a new benchmark measures the old code too.
+# working tree, so that a new benchmark measures the old code too. The device road's cost
+# over the parser's comes from bench_device_road alone, which runs the parser beside the road.
 #
 # Environment: BENCH_CPU (core to pin to, default 3), BENCH_JOBS (build jobs, default 4),
 # BENCH_PARSER_ARGS (extra arguments of bench_parser and bench_device_road),
@@ -44,11 +45,16 @@ if [ ! -f "$OLD_SRC/CMakeLists.txt" ]; then
     git -C "$ROOT" archive "$REV" | tar -x -C "$OLD_SRC"
 fi
 read -r -a BENCHES <<<"${BENCH_LIST:-bench_parser bench_device_road bench_target_pass}"
+# What REV lacks comes from the working tree, fresh on every run.
+copy_if_missing() {  # working-tree file under bench/
+    local name=bench/$(basename "$1")
+    git -C "$ROOT" cat-file -e "$REV:$name" 2>/dev/null || cp "$1" "$OLD_SRC/$name"
+}
 for source in "$ROOT"/bench/*.h; do
-    [ -e "$OLD_SRC/bench/$(basename "$source")" ] || cp "$source" "$OLD_SRC/bench/"
+    copy_if_missing "$source"
 done
 for bench in "${BENCHES[@]}"; do
-    [ -e "$OLD_SRC/bench/$bench.cpp" ] || cp "$ROOT/bench/$bench.cpp" "$OLD_SRC/bench/"
+    copy_if_missing "$ROOT/bench/$bench.cpp"
 done
 
 build() {  # source dir, build dir
@@ -69,6 +75,13 @@ run_once() {  # build dir, output file
             QT_QPA_PLATFORM=offscreen taskset -c "$CPU" "$dir/$bench" 2>/dev/null |
                 sed -n 's/^ *\([0-9]*\) targets:.*median tick \([0-9.]*\) ms.*/target_pass_\1_ms \2/p' >>"$round"
             ;;
+        bench_device_road)
+            # The road and the parser beside it, repetitions interleaved at random: medians.
+            taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv --benchmark_repetitions=5 \
+                --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+                ${BENCH_PARSER_ARGS:-} 2>/dev/null |
+                awk -F, '/^"BM_.*_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1 "_per_s", $7 }' >>"$round"
+            ;;
         *)
             # Google Benchmark programs: items per second of each benchmark.
             taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv ${BENCH_PARSER_ARGS:-} 2>/dev/null |
@@ -76,9 +89,8 @@ run_once() {  # build dir, output file
             ;;
         esac
     done
-    # The device road's cost over the parser's, from runs a few seconds apart: the drift of
-    # the machine's speed weighs less on it than on medians taken over the whole run.
-    awk '$1 == "BM_DeviceRoadSinglePartAis_per_s" { road = $2 } $1 == "BM_ParserSinglePartAis_per_s" { parser = $2 }
+    # The device road's cost over the parser's on the same lines, both from one program.
+    awk '$1 == "BM_DeviceRoadSinglePartAis_per_s" { road = $2 } $1 == "BM_ParserBesideRoad_per_s" { parser = $2 }
          END { if (road > 0 && parser > 0) print "road_cost_over_parser", parser / road }' "$round" >>"$round"
     cat "$round" >>"$out"
     rm -f "$round"

@@ -200,11 +200,14 @@ void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_
 {
     // The library sees zeros after the line, as far as its headroom reaches; nothing reads
     // further.
-    char cWork[kParseBuffer];
-    std::memcpy(cWork, package.cSentence, uLen);
-    std::memset(cWork + uLen, 0, kParseHeadroom);
     // Most lines come with their CR LF: only the others need the line ending made whole.
-    const bool bWholeEnding = uLen >= 2 && cWork[uLen - 2] == '\r' && cWork[uLen - 1] == '\n';
+    // (Read from the package, not from the copy just written: a load right after the copy's
+    // wide stores would wait for them.)
+    const char* pLine = package.cSentence;
+    const bool bWholeEnding = uLen >= 2 && pLine[uLen - 2] == '\r' && pLine[uLen - 1] == '\n';
+    char cWork[kParseBuffer];
+    std::memcpy(cWork, pLine, uLen);
+    std::memset(cWork + uLen, 0, kParseHeadroom);
     const size_t uWorkLen =
         bWholeEnding ? uLen : static_cast<size_t>(CRawDataHandle::reComposeCRLF(cWork, static_cast<int>(uLen)));
 
@@ -216,7 +219,8 @@ void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_
     ShipData[1] = ShipData[3];
 
     char cFormatter[4] = {};
-    formatterOf(cWork, uWorkLen, cFormatter);
+    // A whole line is the same in the package (see above).
+    formatterOf(bWholeEnding ? pLine : cWork, uWorkLen, cFormatter);
     int iGroup = I62_GROUP_UNKNOWN;
     int iType = I62_TYPE_UNKNOWN;
     groupTypeOf(cFormatter, &iGroup, &iType);
