@@ -85,6 +85,7 @@ bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)
         row.append(new CGridCell(texts.at(i), sortKeyOf(i, texts.at(i))));
     appendRow(row);
     rowMap.emplace(uKey, row);
+    ++ullRowGeneration;
     return true;
 }
 
@@ -159,10 +160,12 @@ void CStringGridModel::deleteItem(unsigned int uKey)
     if (!it->second.isEmpty() && it->second.first())
         removeRow(it->second.first()->row());
     rowMap.erase(it);
+    ++ullRowGeneration;
 }
 
 void CStringGridModel::deleteAll()
 {
     removeRows(0, rowCount());
     rowMap.clear();
+    ++ullRowGeneration;
 }

@@ -96,6 +96,9 @@ public:
 
     RowMap& rows() { return rowMap; }
     int keyCount() const { return static_cast<int>(rowMap.size()); }
+    // Changes whenever a keyed row is added or deleted, so that an owner holding pointers to
+    // the rows' items can tell whether they still stand.
+    quint64 rowGeneration() const { return ullRowGeneration; }
 
 private:
     static const CGridCell* asGridCell(const QStandardItem* poItem)
@@ -106,6 +109,7 @@ private:
     static void writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
 
     RowMap rowMap;
+    quint64 ullRowGeneration = 0;
     const CSortFilterProxyModel::SORT_T* pSortType = nullptr;
     int iSortCount = 0;
 };
