@@ -70,6 +70,18 @@ void CGridCell::setTextAndKey(const QString& strText, const QVariant& sortKey)
         emitDataChanged();
 }
 
+bool CGridCell::replaceText(const QString& strText, const QVariant& sortKey, double dNumber, qlonglong llNumber)
+{
+    if (showsText(strText))
+        return false;
+    key = sortKey;
+    bKey = key.isValid();
+    dKey = bKey ? dNumber : 0.0;
+    llKey = bKey ? llNumber : 0;
+    display = strText;
+    return true;
+}
+
 CStringGridModel::CStringGridModel(QObject* poParent)
     : QStandardItemModel(poParent)
 {
@@ -122,6 +134,14 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, const QString& strText
     }
     writeCell(poItem, strText, sortKey);
     return true;
+}
+
+bool CStringGridModel::setCellTextInBatch(QStandardItem* poItem, const QString& strText, const QVariant& sortKey,
+                                          double dNumber, qlonglong llNumber)
+{
+    if (poItem && poItem->type() == CGridCell::Type)
+        return static_cast<CGridCell*>(poItem)->replaceText(strText, sortKey, dNumber, llNumber);
+    return setCellText(poItem, strText, sortKey);
 }
 
 void CStringGridModel::writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey)

@@ -41,6 +41,10 @@ public:
     }
     // Writes text and key together; signals as setData does (once, for the text).
     void setTextAndKey(const QString& strText, const QVariant& sortKey);
+    // For a batch whose owner announces it (the grid's signals blocked): writes text and key,
+    // the key already decoded, when the text differs from the one shown; false when it was
+    // shown already (the key then stays).
+    bool replaceText(const QString& strText, const QVariant& sortKey, double dNumber, qlonglong llNumber);
 
     // The text shown (the display and edit role), for a cheap comparison.
     const QVariant& shown() const { return display; }
@@ -82,6 +86,10 @@ public:
     bool setCellText(QStandardItem* poItem, int iColumn, const QString& strText);
     // The same with the key already made by sortKeyOf for that column and text.
     bool setCellText(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
+    // The same inside a batch the caller announces itself while the grid's signals are
+    // blocked, with the key's number decoded (see CGridCell::replaceText).
+    bool setCellTextInBatch(QStandardItem* poItem, const QString& strText, const QVariant& sortKey, double dNumber,
+                            qlonglong llNumber);
     // The sort key a text gets in a column.
     QVariant sortKeyOf(int iColumn, const QString& strText) const;
     // The owner's sort kind per column (iCount entries); the array must outlive the grid's use.

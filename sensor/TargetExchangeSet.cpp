@@ -40,6 +40,33 @@ const SCellKind CELL_KINDS[TG_ITEM_COUNT] = {
     {QT_TRANSLATE_NOOP("QObject", "Report Age"), "s", CSortFilterProxyModel::SORT_T_INT},
 };
 
+const size_t PREFETCH_ROWS = 4;
+
+void prefetchLine(const void* pAddress)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(pAddress);
+#else
+    (void)pAddress;
+#endif
+}
+
+void prefetchObject(const void* pObject, size_t uSize)
+{
+    if (!pObject)
+        return;
+    const char* pcStart = static_cast<const char*>(pObject);
+    for (size_t uOffset = 0; uOffset < uSize; uOffset += 64)
+        prefetchLine(pcStart + uOffset);
+}
+
+// The kinds whose values move from tick to tick.
+bool movingCell(int iCell)
+{
+    return iCell == TG_ITEM_LATITUDE || iCell == TG_ITEM_LONGITUDE || iCell == TG_ITEM_RANGE ||
+           iCell == TG_ITEM_BEARING || iCell == TG_ITEM_REPORT_AGE;
+}
+
 bool knownCell(int iCell)
 {
     return iCell >= 0 && iCell < TG_ITEM_COUNT;
@@ -59,10 +86,10 @@ QString headerText(int iCell, bool bWithUnit)
     return strText;
 }
 
-// Past this many texts (or four per row, in a larger table) a column's cache starts again,
+// Past this many texts (or two per row, in a larger table) a column's cache starts again,
 // which bounds its memory.
 const size_t TEXT_CACHE_LIMIT = 4096;
-const size_t TEXT_CACHE_PER_ROW = 4;
+const size_t TEXT_CACHE_PER_ROW = 2;
 // How near (in parts of a step) a value may come to a step's edge and still count as inside.
 const double STEP_EDGE = 1e-3;
 
@@ -123,6 +150,7 @@ QString boundedText(const char* pcText, int iMax)
 CTargetExchangeSet::CTargetExchangeSet()
     : iItemCount(0)
     , ullGridGeneration(0)
+    , iMovingCount(0)
 {
     initMember();
 }
@@ -159,6 +187,16 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
         strHeader[iCell] = headerText(iCell, true);
         sortType[i] = CELL_KINDS[iCell].eSort;
     }
+    // Columns are made for the known kinds only, in order.
+    iMovingCount = 0;
+    int iColumn = 0;
+    for (int i = 0; i < iCount; ++i) {
+        if (!knownCell(itemSequence[i]))
+            continue;
+        if (movingCell(itemSequence[i]))
+            movingColumns[iMovingCount++] = iColumn;
+        ++iColumn;
+    }
     grid.setColumnCount(iCount);
     for (int i = 0; i < iCount; ++i) {
         const int iCell = itemSequence[i];
@@ -167,7 +205,7 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
     proxy.setColumnSortType(sortType, iCount);
     grid.setColumnSortType(sortType, iCount);
     // A column's texts and keys depend on the kind shown in it.
-    for (TextCache& cache : textCache)
+    for (CCellTextCache& cache : textCache)
         cache.clear();
     return true;
 }
@@ -199,6 +237,7 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         const QSignalBlocker blocker(&grid);
         // Both in ascending key order and of one length after the merge.
         for (size_t i = 0; i < rowSlots.size(); ++i) {
+            prefetchRow(targets, i);
             SRowSlot& slot = rowSlots[i];
             if (slot.bFresh)
                 slot.bFresh = false;
@@ -207,6 +246,27 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         }
     }
     announce(changed);
+}
+
+void CTargetExchangeSet::prefetchRow(const SensorScope::Target::CSensorInfo::TargetList& targets, size_t uRow) const
+{
+    // The records, the station data and the items of a few thousand rows are spread over more
+    // memory than the caches hold: they are asked for a few rows ahead of their turn, the
+    // records first, as the data's address is read from them.
+    const size_t uRecordAhead = uRow + 2 * PREFETCH_ROWS;
+    if (uRecordAhead < targets.size())
+        prefetchLine(&targets[uRecordAhead].poRecord->pAisData);
+    const size_t uDataAhead = uRow + PREFETCH_ROWS;
+    if (uDataAhead >= targets.size())
+        return;
+    const CTargetMetaData* poRecord = targets[uDataAhead].poRecord;
+    prefetchLine(&poRecord->tLastReport);
+    prefetchObject(poRecord->pAisData, sizeof(*poRecord->pAisData));
+    const SRowSlot& slot = rowSlots[uDataAhead];
+    for (int i = 0; i < iMovingCount; ++i) {
+        if (movingColumns[i] < slot.iCells)
+            prefetchObject(slot.poCells[movingColumns[i]], sizeof(CGridCell));
+    }
 }
 
 bool CTargetExchangeSet::sameKeys(const std::vector<SRowSlot>& current,
@@ -429,31 +489,36 @@ void CTargetExchangeSet::refreshRow(SRowSlot* poSlot, const CTargetMetaData& rec
         if (!poItem || (bKnown && sameCell(eCell, poSlot->source, now)))
             continue;
         const SCellText& text = textOf(iColumn - 1, eCell, record, now, tNow);
-        if (grid.setCellText(poItem, text.strText, text.sortKey))
+        if (grid.setCellTextInBatch(poItem, text.strText, text.sortKey, text.dKey, text.llKey))
             poChanged->note(iColumn - 1, poSlot->iGridRow);
     }
     poSlot->source = now;
     poSlot->bKnown = true;
 }
 
-const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell,
-                                                                const CTargetMetaData& record,
-                                                                const SRowSource& source, time_t tNow)
+const SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, const CTargetMetaData& record,
+                                            const SRowSource& source, time_t tNow)
 {
     long long llStep = 0;
     if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !knownStep(eCell, source, &llStep)) {
-        scratchText.strText = cellText(eCell, record, tNow);
-        scratchText.sortKey = grid.sortKeyOf(iColumn, scratchText.strText);
+        scratchText = cellTextOf(iColumn, cellText(eCell, record, tNow));
         return scratchText;
     }
-    TextCache& cache = textCache[iColumn];
-    const TextCache::const_iterator it = cache.find(llStep);
-    if (it != cache.end())
-        return it->second;
-    if (cache.size() >= std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSlots.size()))
-        cache.clear();
-    const QString strText = cellText(eCell, record, tNow);
-    return cache.emplace(llStep, SCellText{strText, grid.sortKeyOf(iColumn, strText)}).first->second;
+    CCellTextCache& cache = textCache[iColumn];
+    if (const SCellText* poCached = cache.find(llStep))
+        return *poCached;
+    const size_t uLimit = std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSlots.size());
+    return cache.insert(llStep, cellTextOf(iColumn, cellText(eCell, record, tNow)), uLimit);
+}
+
+SCellText CTargetExchangeSet::cellTextOf(int iColumn, const QString& strText) const
+{
+    SCellText text{strText, grid.sortKeyOf(iColumn, strText), 0.0, 0};
+    if (text.sortKey.isValid()) {
+        text.dKey = text.sortKey.toDouble();
+        text.llKey = text.sortKey.toLongLong();
+    }
+    return text;
 }
 
 void CTargetExchangeSet::removeAllRows()

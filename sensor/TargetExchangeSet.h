@@ -1,11 +1,11 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "sensor/CellTextCache.h"
 #include "sensor/SensorInfo.h"
 #include "sensor/SortFilterProxyModel.h"
 #include "sensor/StringGridModel.h"
@@ -86,14 +86,8 @@ private:
         SRowSource source;
     };
 
-    // A cell's text with the sort key the grid gives it in its column.
-    struct SCellText
-    {
-        QString strText;
-        QVariant sortKey;
-    };
-    // Texts already made in one column, by the step of the value they show (see stepOf).
-    typedef std::unordered_map<long long, SCellText> TextCache;
+    // A text with the key the grid gives it in the column.
+    SCellText cellTextOf(int iColumn, const QString& strText) const;
     // The first and last grid row changed in each column during one update.
     struct SChangedCells
     {
@@ -122,6 +116,7 @@ private:
     void syncWithGrid();
     void noteGridRows();
     static void takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row);
+    void prefetchRow(const SensorScope::Target::CSensorInfo::TargetList& targets, size_t uRow) const;
     // One change signal per changed column, over the rows changed in it.
     void announce(const SChangedCells& changed);
     void removeAllRows();
@@ -142,7 +137,11 @@ private:
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
     std::vector<SRowSlot> rowSlots;
     quint64 ullGridGeneration;   // the grid's row generation the slots were made for
-    TextCache textCache[TG_ITEM_COUNT];
+    // The columns whose values move from tick to tick.
+    int movingColumns[TG_ITEM_COUNT];
+    int iMovingCount;
+    // Texts already made in each column, by the step of the value they show (see stepOf).
+    CCellTextCache textCache[TG_ITEM_COUNT];
     SCellText scratchText;  // textOf's result for a value without a step
     CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
 };
