@@ -3,18 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include <QString>
-#include <QVariant>
-
-// A cell's text with the sort key the grid gives it in its column, the key's number decoded
-// once.
-struct SCellText
-{
-    QString strText;
-    QVariant sortKey;
-    double dKey = 0.0;
-    qlonglong llKey = 0;
-};
+#include "sensor/CellText.h"
 
 // Texts already made in one column, by the step of the value they show (a whole number, 0 or
 // more). The steps sit in one open-addressed array of 8-byte entries and the texts in another,

@@ -489,7 +489,7 @@ void CTargetExchangeSet::refreshRow(SRowSlot* poSlot, const CTargetMetaData& rec
         if (!poItem || (bKnown && sameCell(eCell, poSlot->source, now)))
             continue;
         const SCellText& text = textOf(iColumn - 1, eCell, record, now, tNow);
-        if (grid.setCellTextInBatch(poItem, text.strText, text.sortKey, text.dKey, text.llKey))
+        if (grid.setCellTextInBatch(poItem, text))
             poChanged->note(iColumn - 1, poSlot->iGridRow);
     }
     poSlot->source = now;
@@ -513,7 +513,7 @@ const SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, con
 
 SCellText CTargetExchangeSet::cellTextOf(int iColumn, const QString& strText) const
 {
-    SCellText text{strText, grid.sortKeyOf(iColumn, strText), 0.0, 0};
+    SCellText text{strText, grid.sortKeyOf(iColumn, strText), 0.0, 0, SShortText::of(strText)};
     if (text.sortKey.isValid()) {
         text.dKey = text.sortKey.toDouble();
         text.llKey = text.sortKey.toLongLong();
