@@ -40,33 +40,6 @@ const SCellKind CELL_KINDS[TG_ITEM_COUNT] = {
     {QT_TRANSLATE_NOOP("QObject", "Report Age"), "s", CSortFilterProxyModel::SORT_T_INT},
 };
 
-const size_t PREFETCH_ROWS = 4;
-
-void prefetchLine(const void* pAddress)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(pAddress);
-#else
-    (void)pAddress;
-#endif
-}
-
-void prefetchObject(const void* pObject, size_t uSize)
-{
-    if (!pObject)
-        return;
-    const char* pcStart = static_cast<const char*>(pObject);
-    for (size_t uOffset = 0; uOffset < uSize; uOffset += 64)
-        prefetchLine(pcStart + uOffset);
-}
-
-// The kinds whose values move from tick to tick.
-bool movingCell(int iCell)
-{
-    return iCell == TG_ITEM_LATITUDE || iCell == TG_ITEM_LONGITUDE || iCell == TG_ITEM_RANGE ||
-           iCell == TG_ITEM_BEARING || iCell == TG_ITEM_REPORT_AGE;
-}
-
 bool knownCell(int iCell)
 {
     return iCell >= 0 && iCell < TG_ITEM_COUNT;
@@ -150,7 +123,6 @@ QString boundedText(const char* pcText, int iMax)
 CTargetExchangeSet::CTargetExchangeSet()
     : iItemCount(0)
     , ullGridGeneration(0)
-    , iMovingCount(0)
 {
     initMember();
 }
@@ -186,16 +158,6 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
         }
         strHeader[iCell] = headerText(iCell, true);
         sortType[i] = CELL_KINDS[iCell].eSort;
-    }
-    // Columns are made for the known kinds only, in order.
-    iMovingCount = 0;
-    int iColumn = 0;
-    for (int i = 0; i < iCount; ++i) {
-        if (!knownCell(itemSequence[i]))
-            continue;
-        if (movingCell(itemSequence[i]))
-            movingColumns[iMovingCount++] = iColumn;
-        ++iColumn;
     }
     grid.setColumnCount(iCount);
     for (int i = 0; i < iCount; ++i) {
@@ -237,7 +199,6 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         const QSignalBlocker blocker(&grid);
         // Both in ascending key order and of one length after the merge.
         for (size_t i = 0; i < rowSlots.size(); ++i) {
-            prefetchRow(targets, i);
             SRowSlot& slot = rowSlots[i];
             if (slot.bFresh)
                 slot.bFresh = false;
@@ -246,27 +207,6 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
         }
     }
     announce(changed);
-}
-
-void CTargetExchangeSet::prefetchRow(const SensorScope::Target::CSensorInfo::TargetList& targets, size_t uRow) const
-{
-    // The records, the station data and the items of a few thousand rows are spread over more
-    // memory than the caches hold: they are asked for a few rows ahead of their turn, the
-    // records first, as the data's address is read from them.
-    const size_t uRecordAhead = uRow + 2 * PREFETCH_ROWS;
-    if (uRecordAhead < targets.size())
-        prefetchLine(&targets[uRecordAhead].poRecord->pAisData);
-    const size_t uDataAhead = uRow + PREFETCH_ROWS;
-    if (uDataAhead >= targets.size())
-        return;
-    const CTargetMetaData* poRecord = targets[uDataAhead].poRecord;
-    prefetchLine(&poRecord->tLastReport);
-    prefetchObject(poRecord->pAisData, sizeof(*poRecord->pAisData));
-    const SRowSlot& slot = rowSlots[uDataAhead];
-    for (int i = 0; i < iMovingCount; ++i) {
-        if (movingColumns[i] < slot.iCells)
-            prefetchObject(slot.poCells[movingColumns[i]], sizeof(CGridCell));
-    }
 }
 
 bool CTargetExchangeSet::sameKeys(const std::vector<SRowSlot>& current,

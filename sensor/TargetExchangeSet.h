@@ -116,7 +116,6 @@ private:
     void syncWithGrid();
     void noteGridRows();
     static void takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row);
-    void prefetchRow(const SensorScope::Target::CSensorInfo::TargetList& targets, size_t uRow) const;
     // One change signal per changed column, over the rows changed in it.
     void announce(const SChangedCells& changed);
     void removeAllRows();
@@ -137,9 +136,6 @@ private:
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
     std::vector<SRowSlot> rowSlots;
     quint64 ullGridGeneration;   // the grid's row generation the slots were made for
-    // The columns whose values move from tick to tick.
-    int movingColumns[TG_ITEM_COUNT];
-    int iMovingCount;
     // Texts already made in each column, by the step of the value they show (see stepOf).
     CCellTextCache textCache[TG_ITEM_COUNT];
     SCellText scratchText;  // textOf's result for a value without a step
