@@ -123,6 +123,13 @@ bool CGridCell::replaceText(const SCellText& text)
 CStringGridModel::CStringGridModel(QObject* poParent)
     : QStandardItemModel(poParent)
 {
+    // Rows moved, sorted or changed through the item model's own operations count as well.
+    const auto changed = [this]() { ++ullRowGeneration; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
 }
 
 bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)

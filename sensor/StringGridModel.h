@@ -111,8 +111,9 @@ public:
 
     RowMap& rows() { return rowMap; }
     int keyCount() const { return static_cast<int>(rowMap.size()); }
-    // Changes whenever a keyed row is added or deleted, so that an owner holding pointers to
-    // the rows' items can tell whether they still stand.
+    // Changes whenever a keyed row is added or deleted, or rows are inserted, removed, moved
+    // or reordered, so that an owner holding pointers to the rows' items and their positions
+    // can tell whether they still stand.
     quint64 rowGeneration() const { return ullRowGeneration; }
 
 private:

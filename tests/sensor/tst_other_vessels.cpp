@@ -765,6 +765,37 @@ private slots:
         }
     }
 
+    // Rows reordered in the grid itself between ticks: a tick still announces the row where a
+    // changed cell now is.
+    void changeAnnouncedAfterGridReordered()
+    {
+        CSensorInfo store(nullptr);
+        for (unsigned uMmsi = 1; uMmsi <= 4; ++uMmsi)
+            fillTarget(store, positionReport(uMmsi, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        tick(table, store);
+        CStringGridModel* poGrid = table.getGridModel();
+        poGrid->sort(TG_ITEM_MMSI, Qt::DescendingOrder);
+        QCOMPARE(poGrid->item(0, TG_ITEM_MMSI)->text(), QString("000000004"));
+        QSignalSpy changed(poGrid, &QAbstractItemModel::dataChanged);
+        {
+            QMutexLocker locker(store.getMutex());
+            store.getTargets().at(1)->pAisData->fRange = 2.5f;
+        }
+        tick(table, store);
+        const int iRow = poGrid->rows().at(1).at(TG_ITEM_RANGE)->row();
+        QCOMPARE(iRow, 3);
+        QCOMPARE(poGrid->item(iRow, TG_ITEM_RANGE)->text(), QString("2.5"));
+        bool bCovered = false;
+        for (const QList<QVariant>& signal : changed) {
+            const QModelIndex topLeft = signal.at(0).toModelIndex();
+            const QModelIndex bottomRight = signal.at(1).toModelIndex();
+            bCovered = bCovered || (iRow >= topLeft.row() && iRow <= bottomRight.row() &&
+                                    topLeft.column() <= TG_ITEM_RANGE && TG_ITEM_RANGE <= bottomRight.column());
+        }
+        QVERIFY(bCovered);
+    }
+
     void gridKeyedRows()
     {
         CStringGridModel grid;
