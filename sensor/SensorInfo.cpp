@@ -238,18 +238,18 @@ void CSensorInfo::calTargetSourcePivotScreenPoint(int iSourceMask)
     if ((iSourceMask & SENSOR_SOURCE_GPS) && pOwnStation)
         updateTargetPivotData(pOwnStation, TARGET_SOURCE_OWN);
     if (iSourceMask & TARGET_SOURCE_AIS) {
-        for (CTargetMetaData* poRecord : inPassOrder())
-            updateTargetPivotData(poRecord, TARGET_SOURCE_AIS);
+        for (const STargetSlot& slot : targetsInOrder())
+            updateTargetPivotData(slot.poRecord, TARGET_SOURCE_AIS);
     }
 }
 
-const std::vector<CTargetMetaData*>& CSensorInfo::inPassOrder()
+const CSensorInfo::TargetList& CSensorInfo::targetsInOrder()
 {
     if (bPassOrderStale) {
         passOrder.clear();
         passOrder.reserve(targets.size());
         for (const TargetMap::value_type& entry : targets)
-            passOrder.push_back(entry.second);
+            passOrder.push_back(STargetSlot{entry.first, entry.second});
         bPassOrderStale = false;
     }
     return passOrder;
@@ -276,7 +276,8 @@ void CSensorInfo::updateTargetPivotData(CTargetMetaData* poRecord, int iSource)
 void CSensorInfo::updateAllTargetMeasureValue()
 {
     QMutexLocker locker(&mutex);
-    for (CTargetMetaData* poRecord : inPassOrder()) {
+    for (const STargetSlot& slot : targetsInOrder()) {
+        CTargetMetaData* poRecord = slot.poRecord;
         CSensorTargetBase* poData = nullptr;
         if (poRecord->iModel == SENSOR_TARGET_AIS)
             poData = poRecord->pAisData;

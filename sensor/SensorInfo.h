@@ -27,6 +27,13 @@ class CSensorInfo
 {
 public:
     typedef std::map<unsigned int, CTargetMetaData*> TargetMap;
+    // One target of the map, as the per-second pass and the table walk them.
+    struct STargetSlot
+    {
+        unsigned int uMmsi;
+        CTargetMetaData* poRecord;
+    };
+    typedef std::vector<STargetSlot> TargetList;
 
     explicit CSensorInfo(CAbstractSensorService* poService);
     ~CSensorInfo();
@@ -97,6 +104,9 @@ public:
     QMutex* getMutex() { return &mutex; }
     // The MMSI map; read it only while holding getMutex().
     const TargetMap& getTargets() const { return targets; }
+    // The same targets in map order in one array, which walks faster than the map's nodes;
+    // call it only while holding getMutex() (it is rebuilt after a station came or went).
+    const TargetList& targetsInOrder();
     // The own-ship records; read them only while holding getMutex().
     const CTargetMetaData* getOwnStation() const { return pOwnStation; }
     const CTargetMetaData& getOwnVsl() const { return ownVsl; }
@@ -108,8 +118,6 @@ public:
 private:
     // The caller holds the mutex.
     void clearAllTargets();
-    // The caller holds the mutex.
-    const std::vector<CTargetMetaData*>& inPassOrder();
     // Makes room for one more station under the cap; returns the first MMSI dropped.
     unsigned int dropOldestTargets();
     void updateTargetPivotData(CTargetMetaData* poRecord, int iSource);
@@ -135,9 +143,8 @@ private:
     int iSourceMask;
     int iTargetCap;
     qint64 llCapLoggedMs;  // Portal::Time::Clock() of the last replacement logged; -1 never
-    // The targets in map order, in one array for the per-second pass; rebuilt after a station
-    // came or went.
-    std::vector<CTargetMetaData*> passOrder;
+    // targetsInOrder's array.
+    TargetList passOrder;
     bool bPassOrderStale;
 };
 

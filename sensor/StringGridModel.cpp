@@ -1,9 +1,28 @@
 #include "sensor/StringGridModel.h"
 
 CGridCell::CGridCell(const QString& strText, const QVariant& sortKey)
-    : display(strText)
 {
+    showText(strText);
     setKey(sortKey);
+}
+
+void CGridCell::show(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QString) {
+        showText(*static_cast<const QString*>(value.constData()));
+        return;
+    }
+    shortText = SShortText();
+    display = value;
+}
+
+void CGridCell::showText(const QString& strText)
+{
+    shortText = SShortText::of(strText);
+    if (shortText.held())
+        display = QVariant();
+    else
+        display = strText;
 }
 
 void CGridCell::setKey(const QVariant& sortKey)
@@ -25,7 +44,7 @@ QVariant CGridCell::data(int iRole) const
     if (iRole == CSortFilterProxyModel::SORT_KEY_ROLE)
         return key;
     if (iRole == Qt::DisplayRole || iRole == Qt::EditRole)
-        return display;
+        return shown();
     return QStandardItem::data(iRole);
 }
 
@@ -42,18 +61,20 @@ void CGridCell::setData(const QVariant& value, int iRole)
         QStandardItem::setData(value, iRole);
         return;
     }
-    if (display == value)
+    if (shown() == value)
         return;
     // A key belongs to the text it was made from.
     if (bKey)
         setKey(QVariant());
-    display = value;
+    show(value);
     emitDataChanged();
 }
 
 bool CGridCell::showsText(const QString& strText) const
 {
     // A shown string is compared as one, without a variant made for the text.
+    if (shortText.held())
+        return shortText.sameAs(strText);
     return display.userType() == QMetaType::QString ? *static_cast<const QString*>(display.constData()) == strText
                                                     : display == QVariant(strText);
 }
@@ -64,15 +85,51 @@ void CGridCell::setTextAndKey(const QString& strText, const QVariant& sortKey)
     setKey(sortKey);
     if (showsText(strText))
         return;
-    display = strText;
+    showText(strText);
     // While the grid's signals are blocked (a batch announced afterwards) nobody would hear it.
     if (model() && !model()->signalsBlocked())
         emitDataChanged();
 }
 
+bool CGridCell::shownAsText(const QString& strText) const
+{
+    if (shortText.held())
+        return shortText.sameAs(strText);
+    return display.userType() == QMetaType::QString ? *static_cast<const QString*>(display.constData()) == strText
+                                                    : display.toString() == strText;
+}
+
+bool CGridCell::replaceText(const SCellText& text)
+{
+    if (text.shortText.held()) {
+        if (shortText.held() ? shortText.sameAs(text.shortText) : shownAsText(text.strText))
+            return false;
+        shortText = text.shortText;
+        if (!display.isNull())
+            display = QVariant();
+    } else {
+        if (shownAsText(text.strText))
+            return false;
+        shortText = SShortText();
+        display = text.strText;
+    }
+    key = text.sortKey;
+    bKey = key.isValid();
+    dKey = bKey ? text.dKey : 0.0;
+    llKey = bKey ? text.llKey : 0;
+    return true;
+}
+
 CStringGridModel::CStringGridModel(QObject* poParent)
     : QStandardItemModel(poParent)
 {
+    // Rows moved, sorted or changed through the item model's own operations count as well.
+    const auto changed = [this]() { ++ullRowGeneration; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
 }
 
 bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)
@@ -85,6 +142,7 @@ bool CStringGridModel::addItem(unsigned int uKey, const QStringList& texts)
         row.append(new CGridCell(texts.at(i), sortKeyOf(i, texts.at(i))));
     appendRow(row);
     rowMap.emplace(uKey, row);
+    ++ullRowGeneration;
     return true;
 }
 
@@ -110,17 +168,20 @@ bool CStringGridModel::setCellText(QStandardItem* poItem, const QString& strText
     if (!poItem)
         return false;
     if (poItem->type() == CGridCell::Type) {
-        const QVariant& shown = static_cast<const CGridCell*>(poItem)->shown();
-        const bool bSame = shown.userType() == QMetaType::QString
-                               ? *static_cast<const QString*>(shown.constData()) == strText
-                               : shown.toString() == strText;
-        if (bSame)
+        if (static_cast<const CGridCell*>(poItem)->shownAsText(strText))
             return false;
     } else if (poItem->data(Qt::DisplayRole).toString() == strText) {
         return false;
     }
     writeCell(poItem, strText, sortKey);
     return true;
+}
+
+bool CStringGridModel::setCellTextInBatch(QStandardItem* poItem, const SCellText& text)
+{
+    if (poItem && poItem->type() == CGridCell::Type)
+        return static_cast<CGridCell*>(poItem)->replaceText(text);
+    return setCellText(poItem, text.strText, text.sortKey);
 }
 
 void CStringGridModel::writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey)
@@ -159,10 +220,12 @@ void CStringGridModel::deleteItem(unsigned int uKey)
     if (!it->second.isEmpty() && it->second.first())
         removeRow(it->second.first()->row());
     rowMap.erase(it);
+    ++ullRowGeneration;
 }
 
 void CStringGridModel::deleteAll()
 {
     removeRows(0, rowCount());
     rowMap.clear();
+    ++ullRowGeneration;
 }

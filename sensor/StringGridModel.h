@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "sensor/CellText.h"
 #include "sensor/SortFilterProxyModel.h"
 
 // One text cell of the grid. Beside its text it holds the numeric key that number columns sort
@@ -41,19 +42,30 @@ public:
     }
     // Writes text and key together; signals as setData does (once, for the text).
     void setTextAndKey(const QString& strText, const QVariant& sortKey);
+    // For a batch whose owner announces it (the grid's signals blocked): writes text and key
+    // when the text differs from the one shown; false when it was shown already (the key then
+    // stays).
+    bool replaceText(const SCellText& text);
 
-    // The text shown (the display and edit role), for a cheap comparison.
-    const QVariant& shown() const { return display; }
+    // The value shown (the display and edit role).
+    QVariant shown() const { return shortText.held() ? QVariant(shortText.toString()) : display; }
     // Whether the shown value equals the text as a variant (a string compared directly).
     bool showsText(const QString& strText) const;
+    // Whether the shown value reads as the text.
+    bool shownAsText(const QString& strText) const;
 
 private:
     void setKey(const QVariant& sortKey);
+    void show(const QVariant& value);
+    void showText(const QString& strText);
 
     // The display role is held here rather than in the item's role list: a table refresh
     // writes thousands of texts while the grid's signals are blocked, and this saves the
-    // list search and the change notification nobody can receive.
+    // list search and the change notification nobody can receive. A short text is held in
+    // place (display then stays empty), so that the refresh compares and writes it without
+    // reaching the characters of another string.
     QVariant display;
+    SShortText shortText;
     QVariant key;
     // The key decoded once, as the sort compares it many times.
     bool bKey = false;
@@ -82,6 +94,9 @@ public:
     bool setCellText(QStandardItem* poItem, int iColumn, const QString& strText);
     // The same with the key already made by sortKeyOf for that column and text.
     bool setCellText(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
+    // The same inside a batch the caller announces itself while the grid's signals are
+    // blocked (see CGridCell::replaceText).
+    bool setCellTextInBatch(QStandardItem* poItem, const SCellText& text);
     // The sort key a text gets in a column.
     QVariant sortKeyOf(int iColumn, const QString& strText) const;
     // The owner's sort kind per column (iCount entries); the array must outlive the grid's use.
@@ -96,6 +111,10 @@ public:
 
     RowMap& rows() { return rowMap; }
     int keyCount() const { return static_cast<int>(rowMap.size()); }
+    // Changes whenever a keyed row is added or deleted, or rows are inserted, removed, moved
+    // or reordered, so that an owner holding pointers to the rows' items and their positions
+    // can tell whether they still stand.
+    quint64 rowGeneration() const { return ullRowGeneration; }
 
 private:
     static const CGridCell* asGridCell(const QStandardItem* poItem)
@@ -106,6 +125,7 @@ private:
     static void writeCell(QStandardItem* poItem, const QString& strText, const QVariant& sortKey);
 
     RowMap rowMap;
+    quint64 ullRowGeneration = 0;
     const CSortFilterProxyModel::SORT_T* pSortType = nullptr;
     int iSortCount = 0;
 };

@@ -59,10 +59,10 @@ QString headerText(int iCell, bool bWithUnit)
     return strText;
 }
 
-// Past this many texts (or four per row, in a larger table) a column's cache starts again,
+// Past this many texts (or two per row, in a larger table) a column's cache starts again,
 // which bounds its memory.
 const size_t TEXT_CACHE_LIMIT = 4096;
-const size_t TEXT_CACHE_PER_ROW = 4;
+const size_t TEXT_CACHE_PER_ROW = 2;
 // How near (in parts of a step) a value may come to a step's edge and still count as inside.
 const double STEP_EDGE = 1e-3;
 
@@ -122,6 +122,7 @@ QString boundedText(const char* pcText, int iMax)
 
 CTargetExchangeSet::CTargetExchangeSet()
     : iItemCount(0)
+    , ullGridGeneration(0)
 {
     initMember();
 }
@@ -166,7 +167,7 @@ bool CTargetExchangeSet::setItemSequence(int iCount, const TG_ITEM_CELL* pCells)
     proxy.setColumnSortType(sortType, iCount);
     grid.setColumnSortType(sortType, iCount);
     // A column's texts and keys depend on the kind shown in it.
-    for (TextCache& cache : textCache)
+    for (CCellTextCache& cache : textCache)
         cache.clear();
     return true;
 }
@@ -181,59 +182,111 @@ void CTargetExchangeSet::updateExchangeSet(SensorScope::Target::CSensorInfo* poI
     if (!poInfo)
         return;
     QMutexLocker locker(poInfo->getMutex());
-    const SensorScope::Target::CSensorInfo::TargetMap& targets = poInfo->getTargets();
+    const SensorScope::Target::CSensorInfo::TargetList& targets = poInfo->targetsInOrder();
     if (targets.empty()) {
         removeAllRows();
         return;
     }
+    syncWithGrid();
     // Rows come and go with their own signals; rows already shown are updated afterwards in
     // one batch, announced to the proxy and the views by one change signal per changed column.
-    struct SPending
-    {
-        unsigned int uKey;
-        CStringGridModel::Row* poRow;
-        const CTargetMetaData* poRecord;
-    };
-    std::vector<SPending> pending;
-    pending.reserve(targets.size());
-    CStringGridModel::RowMap& rows = grid.rows();
-    CStringGridModel::RowMap::iterator itRow = rows.begin();
-    for (const auto& target : targets) {
-        const unsigned int uKey = target.first;
-        while (itRow != rows.end() && itRow->first < uKey) {
-            const unsigned int uGone = itRow->first;
-            ++itRow;
-            removeRow(uGone);
-        }
-        if (itRow != rows.end() && itRow->first == uKey) {
-            pending.push_back({uKey, &itRow->second, target.second});
-            ++itRow;
-        } else {
-            addRow(uKey, target.second);
-        }
-    }
-    while (itRow != rows.end()) {
-        const unsigned int uGone = itRow->first;
-        ++itRow;
-        removeRow(uGone);
-    }
+    if (!sameKeys(rowSlots, targets))
+        mergeRows(targets);
 
     const time_t tNow = time(nullptr);
     SChangedCells changed;
     {
         const QSignalBlocker blocker(&grid);
-        // Both in ascending key order: the row values are found by walking along.
-        std::map<unsigned int, SRowSource>::iterator itSource = rowSources.begin();
-        for (const SPending& row : pending) {
-            while (itSource != rowSources.end() && itSource->first < row.uKey)
-                ++itSource;
-            const bool bKnown = itSource != rowSources.end() && itSource->first == row.uKey;
-            if (!bKnown)
-                itSource = rowSources.emplace_hint(itSource, row.uKey, SRowSource());
-            refreshRow(row.poRow, *row.poRecord, tNow, &itSource->second, bKnown, &changed);
+        // Both in ascending key order and of one length after the merge.
+        for (size_t i = 0; i < rowSlots.size(); ++i) {
+            SRowSlot& slot = rowSlots[i];
+            if (slot.bFresh)
+                slot.bFresh = false;
+            else
+                refreshRow(&slot, *targets[i].poRecord, tNow, &changed);
         }
     }
     announce(changed);
+}
+
+bool CTargetExchangeSet::sameKeys(const std::vector<SRowSlot>& current,
+                                  const SensorScope::Target::CSensorInfo::TargetList& targets)
+{
+    if (current.size() != targets.size())
+        return false;
+    for (size_t i = 0; i < current.size(); ++i) {
+        if (current[i].uKey != targets[i].uMmsi)
+            return false;
+    }
+    return true;
+}
+
+void CTargetExchangeSet::mergeRows(const SensorScope::Target::CSensorInfo::TargetList& targets)
+{
+    std::vector<SRowSlot> next;
+    next.reserve(targets.size());
+    size_t uRow = 0;
+    for (const SensorScope::Target::CSensorInfo::STargetSlot& target : targets) {
+        while (uRow < rowSlots.size() && rowSlots[uRow].uKey < target.uMmsi)
+            grid.deleteItem(rowSlots[uRow++].uKey);
+        if (uRow < rowSlots.size() && rowSlots[uRow].uKey == target.uMmsi) {
+            next.push_back(rowSlots[uRow++]);
+            continue;
+        }
+        SRowSlot slot;
+        if (addRow(target.uMmsi, target.poRecord, &slot)) {
+            // Made from the values of this update; refreshed from the next one on.
+            slot.bFresh = true;
+            next.push_back(slot);
+        }
+    }
+    while (uRow < rowSlots.size())
+        grid.deleteItem(rowSlots[uRow++].uKey);
+    rowSlots.swap(next);
+    noteGridRows();
+}
+
+void CTargetExchangeSet::takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row)
+{
+    poSlot->iCells = std::min(static_cast<int>(row.size()), static_cast<int>(TG_ITEM_COUNT));
+    for (int i = 0; i < TG_ITEM_COUNT; ++i)
+        poSlot->poCells[i] = i < poSlot->iCells ? row.at(i) : nullptr;
+}
+
+void CTargetExchangeSet::noteGridRows()
+{
+    for (SRowSlot& slot : rowSlots) {
+        const QStandardItem* poFirst = slot.iCells > 0 ? slot.poCells[0] : nullptr;
+        slot.iGridRow = poFirst ? poFirst->row() : -1;
+    }
+    ullGridGeneration = grid.rowGeneration();
+}
+
+void CTargetExchangeSet::syncWithGrid()
+{
+    if (ullGridGeneration == grid.rowGeneration())
+        return;
+    // Both in ascending key order: the values of a row still there are found by walking along.
+    std::vector<SRowSlot> next;
+    next.reserve(static_cast<size_t>(grid.keyCount()));
+    size_t uOld = 0;
+    for (const CStringGridModel::RowMap::value_type& row : grid.rows()) {
+        while (uOld < rowSlots.size() && rowSlots[uOld].uKey < row.first)
+            ++uOld;
+        SRowSlot slot;
+        if (uOld < rowSlots.size() && rowSlots[uOld].uKey == row.first) {
+            slot = rowSlots[uOld];
+        } else {
+            memset(&slot, 0, sizeof(slot));
+            slot.uKey = row.first;
+            slot.bKnown = false;
+        }
+        slot.bFresh = false;
+        takeCells(&slot, row.second);
+        next.push_back(slot);
+    }
+    rowSlots.swap(next);
+    noteGridRows();
 }
 
 CTargetExchangeSet::SChangedCells::SChangedCells()
@@ -360,80 +413,94 @@ bool CTargetExchangeSet::sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const
     return knownStep(eCell, a, &llStepA) && knownStep(eCell, b, &llStepB) && llStepA == llStepB;
 }
 
-void CTargetExchangeSet::refreshRow(CStringGridModel::Row* poRow, const CTargetMetaData& record, time_t tNow,
-                                    SRowSource* poLast, bool bKnown, SChangedCells* poChanged)
+void CTargetExchangeSet::refreshRow(SRowSlot* poSlot, const CTargetMetaData& record, time_t tNow,
+                                    SChangedCells* poChanged)
 {
-    if (!poRow || !record.pAisData || !poLast)
+    if (!poSlot || !record.pAisData)
         return;
     const SRowSource now = sourceOf(record, tNow);
-    int iRow = -1;
+    const bool bKnown = poSlot->bKnown;
     int iColumn = 0;
-    for (int i = 0; i < iItemCount && iColumn < poRow->size(); ++i) {
+    for (int i = 0; i < iItemCount && iColumn < poSlot->iCells; ++i) {
         const TG_ITEM_CELL eCell = itemSequence[i];
         if (!knownCell(eCell))
             continue;
-        QStandardItem* poItem = poRow->at(iColumn++);
-        if (!poItem || (bKnown && sameCell(eCell, *poLast, now)))
+        QStandardItem* poItem = poSlot->poCells[iColumn++];
+        if (!poItem || (bKnown && sameCell(eCell, poSlot->source, now)))
             continue;
         const SCellText& text = textOf(iColumn - 1, eCell, record, now, tNow);
-        if (!grid.setCellText(poItem, text.strText, text.sortKey))
-            continue;
-        if (iRow < 0)
-            iRow = poItem->row();
-        poChanged->note(iColumn - 1, iRow);
+        if (grid.setCellTextInBatch(poItem, text))
+            poChanged->note(iColumn - 1, poSlot->iGridRow);
     }
-    *poLast = now;
+    poSlot->source = now;
+    poSlot->bKnown = true;
 }
 
-const CTargetExchangeSet::SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell,
-                                                                const CTargetMetaData& record,
-                                                                const SRowSource& source, time_t tNow)
+const SCellText& CTargetExchangeSet::textOf(int iColumn, TG_ITEM_CELL eCell, const CTargetMetaData& record,
+                                            const SRowSource& source, time_t tNow)
 {
     long long llStep = 0;
     if (iColumn < 0 || iColumn >= TG_ITEM_COUNT || !knownStep(eCell, source, &llStep)) {
-        scratchText.strText = cellText(eCell, record, tNow);
-        scratchText.sortKey = grid.sortKeyOf(iColumn, scratchText.strText);
+        scratchText = cellTextOf(iColumn, cellText(eCell, record, tNow));
         return scratchText;
     }
-    TextCache& cache = textCache[iColumn];
-    const TextCache::const_iterator it = cache.find(llStep);
-    if (it != cache.end())
-        return it->second;
-    if (cache.size() >= std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSources.size()))
-        cache.clear();
-    const QString strText = cellText(eCell, record, tNow);
-    return cache.emplace(llStep, SCellText{strText, grid.sortKeyOf(iColumn, strText)}).first->second;
+    CCellTextCache& cache = textCache[iColumn];
+    if (const SCellText* poCached = cache.find(llStep))
+        return *poCached;
+    const size_t uLimit = std::max(TEXT_CACHE_LIMIT, TEXT_CACHE_PER_ROW * rowSlots.size());
+    return cache.insert(llStep, cellTextOf(iColumn, cellText(eCell, record, tNow)), uLimit);
 }
 
-void CTargetExchangeSet::removeRow(unsigned int uKey)
+SCellText CTargetExchangeSet::cellTextOf(int iColumn, const QString& strText) const
 {
-    grid.deleteItem(uKey);
-    rowSources.erase(uKey);
+    SCellText text{strText, grid.sortKeyOf(iColumn, strText), 0.0, 0, SShortText::of(strText)};
+    if (text.sortKey.isValid()) {
+        text.dKey = text.sortKey.toDouble();
+        text.llKey = text.sortKey.toLongLong();
+    }
+    return text;
 }
 
 void CTargetExchangeSet::removeAllRows()
 {
     grid.deleteAll();
-    rowSources.clear();
+    rowSlots.clear();
+    ullGridGeneration = grid.rowGeneration();
 }
 
 void CTargetExchangeSet::buildModelItem(const CTargetMetaData* poRecord)
 {
-    if (poRecord && poRecord->pAisData)
-        addRow(poRecord->pAisData->uId, poRecord);
-}
-
-void CTargetExchangeSet::addRow(unsigned int uKey, const CTargetMetaData* poRecord)
-{
     if (!poRecord || !poRecord->pAisData)
         return;
+    syncWithGrid();
+    SRowSlot slot;
+    const unsigned int uKey = poRecord->pAisData->uId;
+    if (!addRow(uKey, poRecord, &slot))
+        return;
+    std::vector<SRowSlot>::iterator it = std::lower_bound(
+        rowSlots.begin(), rowSlots.end(), uKey, [](const SRowSlot& a, unsigned int uB) { return a.uKey < uB; });
+    rowSlots.insert(it, slot);
+    noteGridRows();
+}
+
+bool CTargetExchangeSet::addRow(unsigned int uKey, const CTargetMetaData* poRecord, SRowSlot* poSlot)
+{
+    if (!poRecord || !poRecord->pAisData)
+        return false;
     // One clock reading for the texts and the values they are remembered as made from, so that
     // a second passing in between cannot leave a stale report age.
     const time_t tNow = time(nullptr);
     QStringList texts;
     appendCellTexts(&texts, *poRecord, tNow);
-    if (grid.addItem(uKey, texts))
-        rowSources[uKey] = sourceOf(*poRecord, tNow);
+    if (!grid.addItem(uKey, texts))
+        return false;
+    memset(poSlot, 0, sizeof(*poSlot));
+    poSlot->uKey = uKey;
+    poSlot->source = sourceOf(*poRecord, tNow);
+    poSlot->bKnown = true;
+    poSlot->bFresh = false;
+    takeCells(poSlot, grid.rows().at(uKey));
+    return true;
 }
 
 void CTargetExchangeSet::updateModelItem(CStringGridModel::Row* poRow, const CTargetMetaData* poRecord)

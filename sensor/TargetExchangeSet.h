@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
-#include <unordered_map>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "sensor/CellTextCache.h"
 #include "sensor/SensorInfo.h"
 #include "sensor/SortFilterProxyModel.h"
 #include "sensor/StringGridModel.h"
@@ -73,14 +73,21 @@ private:
         unsigned int uStepCells;   // bit per cell: llStep holds its step
     };
 
-    // A cell's text with the sort key the grid gives it in its column.
-    struct SCellText
+    // One grid row as the update walks it: in key order, with its items by column, so that a
+    // tick reads one array instead of the grid's and the sources' maps.
+    struct SRowSlot
     {
-        QString strText;
-        QVariant sortKey;
+        unsigned int uKey;
+        int iGridRow;              // the row's position in the grid
+        int iCells;
+        QStandardItem* poCells[TG_ITEM_COUNT];
+        bool bKnown;               // source holds the values the row shows
+        bool bFresh;               // added during this update: not refreshed before the next
+        SRowSource source;
     };
-    // Texts already made in one column, by the step of the value they show (see stepOf).
-    typedef std::unordered_map<long long, SCellText> TextCache;
+
+    // A text with the key the grid gives it in the column.
+    SCellText cellTextOf(int iColumn, const QString& strText) const;
     // The first and last grid row changed in each column during one update.
     struct SChangedCells
     {
@@ -96,16 +103,25 @@ private:
     static bool knownStep(TG_ITEM_CELL eCell, const SRowSource& source, long long* pllStep);
     static bool sameCell(TG_ITEM_CELL eCell, const SRowSource& a, const SRowSource& b);
     // Writes the changed cells of one row (the grid's signals are blocked by the caller) and
-    // notes them. poLast holds the values the row shows (all cells count as changed when not
-    // bKnown) and becomes the new ones.
-    void refreshRow(CStringGridModel::Row* poRow, const SensorScope::Target::CTargetMetaData& record, time_t tNow,
-                    SRowSource* poLast, bool bKnown, SChangedCells* poChanged);
+    // notes them. The slot's source holds the values the row shows (all cells count as changed
+    // when it is not known) and becomes the new ones.
+    void refreshRow(SRowSlot* poSlot, const SensorScope::Target::CTargetMetaData& record, time_t tNow,
+                    SChangedCells* poChanged);
+    // Adds and deletes rows so that the slots follow the store's targets, in key order.
+    void mergeRows(const SensorScope::Target::CSensorInfo::TargetList& targets);
+    static bool sameKeys(const std::vector<SRowSlot>& current,
+                         const SensorScope::Target::CSensorInfo::TargetList& targets);
+    // Makes the slots again from the grid's rows when they were added or deleted other than
+    // through this set, keeping the values of rows still there.
+    void syncWithGrid();
+    void noteGridRows();
+    static void takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row);
     // One change signal per changed column, over the rows changed in it.
     void announce(const SChangedCells& changed);
-    void removeRow(unsigned int uKey);
     void removeAllRows();
-    // Rows are keyed by the store's map key, so that the merge walks both maps in step.
-    void addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord);
+    // Rows are keyed by the store's map key, so that the merge walks both in step. True with
+    // the new row's slot in poSlot.
+    bool addRow(unsigned int uKey, const SensorScope::Target::CTargetMetaData* poRecord, SRowSlot* poSlot);
     // The text and key of a cell, from the column's cache when the value has a step.
     // The reference holds until the next call.
     const SCellText& textOf(int iColumn, TG_ITEM_CELL eCell, const SensorScope::Target::CTargetMetaData& record,
@@ -118,8 +134,10 @@ private:
     int iItemCount;
     QString strHeader[TG_ITEM_COUNT];
     TG_ITEM_CELL itemSequence[TG_ITEM_COUNT];
-    std::map<unsigned int, SRowSource> rowSources;
-    TextCache textCache[TG_ITEM_COUNT];
+    std::vector<SRowSlot> rowSlots;
+    quint64 ullGridGeneration;   // the grid's row generation the slots were made for
+    // Texts already made in each column, by the step of the value they show (see stepOf).
+    CCellTextCache textCache[TG_ITEM_COUNT];
     SCellText scratchText;  // textOf's result for a value without a step
     CSortFilterProxyModel::SORT_T sortType[TG_ITEM_COUNT];
 };

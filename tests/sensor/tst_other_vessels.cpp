@@ -721,6 +721,81 @@ private slots:
         QCOMPARE(column(table.getProxyModel(), TG_ITEM_RANGE).first(), QString("1.5"));
     }
 
+    // A cell shows what was last written, whether a short text (held in the cell), a long one
+    // or another kind of value, however it was written; its copy shows the same.
+    void cellShowsLastValue_data()
+    {
+        QTest::addColumn<QVariantList>("writes");
+        const QString strFifteen = QString(15, QChar('7'));
+        const QString strSixteen = QString(16, QChar('8'));
+        QTest::newRow("short") << QVariantList{QString("1.5")};
+        QTest::newRow("fifteen units") << QVariantList{strFifteen};
+        QTest::newRow("sixteen units") << QVariantList{strSixteen};
+        QTest::newRow("short, long, short") << QVariantList{QString("2"), strSixteen, QString("N/A")};
+        QTest::newRow("long, short") << QVariantList{strSixteen, QString("--")};
+        QTest::newRow("not a text, then a text") << QVariantList{QVariant(42), QString("43")};
+        QTest::newRow("a text, then not a text") << QVariantList{QString("43"), QVariant(42)};
+        QTest::newRow("beyond Latin-1") << QVariantList{QString::fromUtf8("54\xC2\xB0" "01'23\"N")};
+        QTest::newRow("empty") << QVariantList{QString("x"), QString()};
+    }
+
+    void cellShowsLastValue()
+    {
+        QFETCH(QVariantList, writes);
+        for (int iWay = 0; iWay < 3; ++iWay) {
+            CStringGridModel grid;
+            CSortFilterProxyModel::SORT_T types[1] = {CSortFilterProxyModel::SORT_T_REAL};
+            grid.setColumnSortType(types, 1);
+            QVERIFY(grid.addItem(1, {"0"}));
+            QStandardItem* poCell = grid.rows().at(1).first();
+            for (const QVariant& value : writes) {
+                const bool bText = value.userType() == QMetaType::QString;
+                if (iWay == 0 || !bText)
+                    poCell->setData(value, Qt::DisplayRole);
+                else if (iWay == 1)
+                    grid.setCellText(poCell, 0, value.toString());
+                else
+                    poCell->setText(value.toString());
+                QCOMPARE(poCell->data(Qt::DisplayRole), value);
+                QCOMPARE(poCell->data(Qt::DisplayRole).userType(), value.userType());
+                QCOMPARE(poCell->text(), value.toString());
+                const std::unique_ptr<QStandardItem> copy(poCell->clone());
+                QCOMPARE(copy->data(Qt::DisplayRole), value);
+            }
+        }
+    }
+
+    // Rows reordered in the grid itself between ticks: a tick still announces the row where a
+    // changed cell now is.
+    void changeAnnouncedAfterGridReordered()
+    {
+        CSensorInfo store(nullptr);
+        for (unsigned uMmsi = 1; uMmsi <= 4; ++uMmsi)
+            fillTarget(store, positionReport(uMmsi, CLASS_A, 1.0f, 1.0f, 1.0f, 1.0f));
+        CTargetExchangeSet table;
+        tick(table, store);
+        CStringGridModel* poGrid = table.getGridModel();
+        poGrid->sort(TG_ITEM_MMSI, Qt::DescendingOrder);
+        QCOMPARE(poGrid->item(0, TG_ITEM_MMSI)->text(), QString("000000004"));
+        QSignalSpy changed(poGrid, &QAbstractItemModel::dataChanged);
+        {
+            QMutexLocker locker(store.getMutex());
+            store.getTargets().at(1)->pAisData->fRange = 2.5f;
+        }
+        tick(table, store);
+        const int iRow = poGrid->rows().at(1).at(TG_ITEM_RANGE)->row();
+        QCOMPARE(iRow, 3);
+        QCOMPARE(poGrid->item(iRow, TG_ITEM_RANGE)->text(), QString("2.5"));
+        bool bCovered = false;
+        for (const QList<QVariant>& signal : changed) {
+            const QModelIndex topLeft = signal.at(0).toModelIndex();
+            const QModelIndex bottomRight = signal.at(1).toModelIndex();
+            bCovered = bCovered || (iRow >= topLeft.row() && iRow <= bottomRight.row() &&
+                                    topLeft.column() <= TG_ITEM_RANGE && TG_ITEM_RANGE <= bottomRight.column());
+        }
+        QVERIFY(bCovered);
+    }
+
     void gridKeyedRows()
     {
         CStringGridModel grid;
