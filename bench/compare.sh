@@ -9,7 +9,9 @@
 # REV is checked out with `git archive` into build/compare/<rev>/src beside the working tree
 # (no worktree is registered). Benchmark sources that REV lacks are copied into it from the
 # working tree, so that a new benchmark measures the old code too. The device road's cost
-# over the parser's comes from bench_device_road alone, which runs the parser beside the road.
+# over the parser's comes from bench_device_road alone, which runs the parser beside the road
+# in short repetitions interleaved at random: the ratio of their medians and that of their best
+# repetitions, each the median over the rounds.
 #
 # Environment: BENCH_CPU (core to pin to, default 3), BENCH_JOBS (build jobs, default 4),
 # BENCH_PARSER_ARGS (extra arguments of bench_parser and bench_device_road),
@@ -76,11 +78,20 @@ run_once() {  # build dir, output file
                 sed -n 's/^ *\([0-9]*\) targets:.*median tick \([0-9.]*\) ms.*/target_pass_\1_ms \2/p' >>"$round"
             ;;
         bench_device_road)
-            # The road and the parser beside it, repetitions interleaved at random: medians.
-            taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv --benchmark_repetitions=5 \
-                --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+            # The road and the parser beside it, 60 short repetitions of each interleaved at
+            # random: the medians, and the best repetitions (the least disturbed by the rest
+            # of the machine).
+            taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv --benchmark_repetitions=60 \
+                --benchmark_min_time=0.03 --benchmark_enable_random_interleaving=true \
                 ${BENCH_PARSER_ARGS:-} 2>/dev/null |
-                awk -F, '/^"BM_.*_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1 "_per_s", $7 }' >>"$round"
+                awk -F, '/^"BM_/ && $7 != "" { gsub(/"/, "", $1); if ($1 !~ /_(mean|median|stddev|cv)$/) print $1, $7 }' |
+                sort -k1,1 -k2,2g | awk '
+                    { v[$1, ++n[$1]] = $2 }
+                    END { for (name in n) {
+                              m = n[name]
+                              median = (m % 2) ? v[name, (m + 1) / 2] : (v[name, m / 2] + v[name, m / 2 + 1]) / 2
+                              print name "_per_s", median
+                              print name "_best_per_s", v[name, m] } }' >>"$round"
             ;;
         *)
             # Google Benchmark programs: items per second of each benchmark.
@@ -91,7 +102,9 @@ run_once() {  # build dir, output file
     done
     # The device road's cost over the parser's on the same lines, both from one program.
     awk '$1 == "BM_DeviceRoadSinglePartAis_per_s" { road = $2 } $1 == "BM_ParserBesideRoad_per_s" { parser = $2 }
-         END { if (road > 0 && parser > 0) print "road_cost_over_parser", parser / road }' "$round" >>"$round"
+         $1 == "BM_DeviceRoadSinglePartAis_best_per_s" { roadBest = $2 } $1 == "BM_ParserBesideRoad_best_per_s" { parserBest = $2 }
+         END { if (road > 0 && parser > 0) print "road_cost_over_parser", parser / road
+               if (roadBest > 0 && parserBest > 0) print "road_cost_over_parser_best", parserBest / roadBest }' "$round" >>"$round"
     cat "$round" >>"$out"
     rm -f "$round"
 }
@@ -119,7 +132,7 @@ echo
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, pinned to core $CPU; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "baseline $REV against the working tree ($(git -C "$ROOT" rev-parse --short HEAD)$(git -C "$ROOT" diff --quiet HEAD -- . || echo ' with changes')), $ROUNDS alternating rounds"
 printf '%-40s %14s %14s %8s\n' figure baseline working speed-up
-for name in $(awk '$1 != "road_cost_over_parser" { print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
+for name in $(awk '$1 !~ /^road_cost_over_parser/ { print $1 }' "$RESULTS/new" | awk '!seen[$0]++'); do
     old=$(median "$name" "$RESULTS/old")
     new=$(median "$name" "$RESULTS/new")
     ratio=$(awk -v o="$old" -v n="$new" -v name="$name" 'BEGIN {
@@ -133,3 +146,5 @@ done
 # the rounds' own ratios.
 printf '%-40s %14s %14s\n' "device road cost / parser cost" \
     "$(median road_cost_over_parser "$RESULTS/old")" "$(median road_cost_over_parser "$RESULTS/new")"
+printf '%-40s %14s %14s\n' "  the same, best repetitions" \
+    "$(median road_cost_over_parser_best "$RESULTS/old")" "$(median road_cost_over_parser_best "$RESULTS/new")"

@@ -43,7 +43,7 @@ CAisSentenceHandle::CAisSentenceHandle(QObject* parent)
 {
 }
 
-bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen)
+bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, std::string_view oLine)
 {
     const char* pText = package.cSentence;
     if (pText[0] == '$' && std::strncmp(pText, "$PZEK", 5) == 0) {
@@ -53,7 +53,7 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, si
     }
     // Most lines are sentences: the configuration is looked at only for a line that may be
     // part of the system-data report, so that a sentence takes no lock here.
-    if (CSensorConfig::mayHoldReportKey(pText, uLen)) {
+    if (CSensorConfig::mayHoldReportKey(oLine.data(), oLine.size())) {
         QMutexLocker oLock(&handleMutex);
         if (rxConfig.updateConfigData(pText)) {
             if (devDetectState == COMM_KELV_DEV_DETECTING)

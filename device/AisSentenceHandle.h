@@ -25,7 +25,7 @@ class CAisSentenceHandle : public CSensorSentenceHandle
 public:
     explicit CAisSentenceHandle(QObject* parent = nullptr);
 
-    bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen) override;
+    bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, std::string_view oLine) override;
     void sensorAisListener(const char* pSentence, int iListener, char cChannel) override;
 
     void setDevDetectState(COMM_KELV_DEV_STATE eState);

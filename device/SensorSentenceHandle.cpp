@@ -107,13 +107,14 @@ void CSensorSentenceHandle::lineProc(const COMM::CONNECT_COMM_DATA& oConnect, co
     // A NUL inside the line ends it, for the hooks and for the library.
     const size_t uLen = I62Scan::copyFindingNul(package.cSentence, strLine.data(), strLine.size());
     package.cSentence[strLine.size()] = '\0';
-    if (sensorSentenceProc(package, uLen))
+    const std::string_view oLine(strLine.data(), uLen);
+    if (sensorSentenceProc(package, oLine))
         return;
     if (package.cSentence[0] != '$' && package.cSentence[0] != '!')
         return;
     if (strLine.size() > kMaxParsedLine)
         return;
-    parsePackage(package, uLen);
+    parsePackage(package, oLine);
 }
 
 void CSensorSentenceHandle::getI62DataFormatter(const char* pSentence, char* pFormatter)
@@ -193,18 +194,17 @@ inline void CSensorSentenceHandle::groupTypeOf(const char* pFormatter, int* piGr
 
 void CSensorSentenceHandle::i62ParserProc(SENSOR_SENTENCE_PACKAGE& package)
 {
-    parsePackage(package, strnlen(package.cSentence, sizeof(package.cSentence) - 1));
+    parsePackage(package, std::string_view(package.cSentence, strnlen(package.cSentence, sizeof(package.cSentence) - 1)));
 }
 
-void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen)
+void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, std::string_view oLine)
 {
+    const char* pLine = oLine.data();
+    const size_t uLen = oLine.size();
+    // Most lines come with their CR LF: only the others need the line ending made whole.
+    const bool bWholeEnding = uLen >= 2 && pLine[uLen - 2] == '\r' && pLine[uLen - 1] == '\n';
     // The library sees zeros after the line, as far as its headroom reaches; nothing reads
     // further.
-    // Most lines come with their CR LF: only the others need the line ending made whole.
-    // (Read from the package, not from the copy just written: a load right after the copy's
-    // wide stores would wait for them.)
-    const char* pLine = package.cSentence;
-    const bool bWholeEnding = uLen >= 2 && pLine[uLen - 2] == '\r' && pLine[uLen - 1] == '\n';
     char cWork[kParseBuffer];
     std::memcpy(cWork, pLine, uLen);
     std::memset(cWork + uLen, 0, kParseHeadroom);
@@ -219,7 +219,7 @@ void CSensorSentenceHandle::parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_
     ShipData[1] = ShipData[3];
 
     char cFormatter[4] = {};
-    // A whole line is the same in the package (see above).
+    // A whole line is the same where it came from.
     formatterOf(bWholeEnding ? pLine : cWork, uWorkLen, cFormatter);
     int iGroup = I62_GROUP_UNKNOWN;
     int iType = I62_TYPE_UNKNOWN;
@@ -335,7 +335,7 @@ void CSensorSentenceHandle::resetI62Data()
     CpaInitial();
 }
 
-bool CSensorSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE&, size_t)
+bool CSensorSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE&, std::string_view)
 {
     return false;
 }

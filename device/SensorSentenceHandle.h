@@ -20,6 +20,7 @@
 #include <functional>
 #include <queue>
 #include <string>
+#include <string_view>
 
 // One received line on its way through the handler.
 struct SENSOR_SENTENCE_PACKAGE {
@@ -72,10 +73,12 @@ public:
     using LogTextMasker = std::function<std::string(const std::string&)>;
     void setLogTextMasker(LogTextMasker fnMasker) { fnLogTextMasker = std::move(fnMasker); }
 
-    // Hooks of the derived handler. sensorSentenceProc sees the line (uLen characters before
-    // its terminator) and returns true when it consumed it; it does not change the line.
+    // Hooks of the derived handler. sensorSentenceProc sees the line and returns true when it
+    // consumed it; it does not change the line. oLine holds the package's text up to its
+    // terminator, in the buffer it came in: a hook that reads the whole line reads it there,
+    // since loads from the package just written would wait for the copy's stores.
     // sensorAisListener runs under the library lock.
-    virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, size_t uLen);
+    virtual bool sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package, std::string_view oLine);
     virtual void sensorAisListener(const char* pSentence, int iListener, char cChannel);
 
 signals:
@@ -103,8 +106,9 @@ private:
     int iLastType = 0;
     bool bLastKnown = false;
 
-    // i62ParserProc on a package whose line length is known.
-    void parsePackage(SENSOR_SENTENCE_PACKAGE& package, size_t uLen);
+    // i62ParserProc on a package whose text is oLine (the package's own or the same
+    // characters elsewhere, see sensorSentenceProc).
+    void parsePackage(SENSOR_SENTENCE_PACKAGE& package, std::string_view oLine);
     // getI62DataFormatter on a line of uLen characters, into a zeroed pFormatter; the usual
     // address is read in line, the others by otherFormatterOf.
     static void formatterOf(const char* pSentence, size_t uLen, char* pFormatter);
