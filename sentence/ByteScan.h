@@ -1,6 +1,6 @@
 // Several characters of a line at a time: finding a character in a 64-bit word (the
-// library's line roads) or one of three in a block of 16 (the device's check of every
-// received line for the keys of a report).
+// library's line roads), and in blocks of 16 finding one of three characters or copying a
+// line while finding its first NUL (the device's handling of every received line).
 #pragma once
 
 #include <cstddef>
