@@ -12,17 +12,18 @@
 
 char* StrTokenPtr = nullptr;
 
-namespace {
-
 // The comma count of the line being parsed, noted while it was padded: the parsers count
 // the commas of that line before they read its first field.
-const char* gCountedLine = nullptr;
+const char* I62Token::countedLine = nullptr;
+
+namespace {
+
 int gCountedCommas = 0;
 
 void resetTokenizer()
 {
     StrTokenPtr = nullptr;
-    gCountedLine = nullptr;
+    I62Token::countedLine = nullptr;
 }
 const bool kResetRegistered = I62_RegisterReset(&resetTokenizer);
 
@@ -133,33 +134,18 @@ bool I62_Compose_CheckSum(char* text)
 
 char* StrToken(char* text, const char* delimiter)
 {
-    // The line's fields are being read: its noted count no longer holds once a comma is cut.
-    gCountedLine = nullptr;
-    char* start = text ? text : StrTokenPtr;
-    if (!start || !delimiter)
-        return nullptr;
-    // Fields are a few characters long: a plain walk beats a call of strchr.
-    const char wanted = delimiter[0];
-    char* found = start;
-    while (*found != wanted && *found != 0)
-        ++found;
-    if (*found == 0) {
-        StrTokenPtr = nullptr;
+    if (!delimiter) {
+        I62Token::countedLine = nullptr;
         return nullptr;
     }
-    *found = 0;
-    StrTokenPtr = found + 1;
-    char* token = start;
-    while (*token == ' ')
-        ++token;
-    return *token ? token : start;
+    return I62Token::next(text, delimiter[0]);
 }
 
 int I62_CountFieldDelimiter(const char* line)
 {
     if (!line)
         return 0;
-    return line == gCountedLine ? gCountedCommas : countCommas(line);
+    return line == I62Token::countedLine ? gCountedCommas : countCommas(line);
 }
 
 bool I62_CalFieldDelimiter(const char* line, int count)
@@ -230,7 +216,7 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
 
 void I62_NoteFieldDelimiters(const char* line, int commas)
 {
-    gCountedLine = line;
+    I62Token::countedLine = line;
     gCountedCommas = commas;
 }
 

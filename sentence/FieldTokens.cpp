@@ -83,7 +83,10 @@ long toInt(const char* token)
         return 0;
     bool negative = false;
     const char* p = skipSpaceAndSign(token, negative);
+    // Eighteen digits always fit: only a longer number needs the overflow test per digit.
     unsigned long magnitude = 0;
+    for (int digits = 0; digits < 18 && *p >= '0' && *p <= '9'; ++p, ++digits)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
     const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1UL : static_cast<unsigned long>(LONG_MAX);
     bool overflow = false;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -141,8 +144,10 @@ double toDouble(const char* token)
     if (!token)
         return 0.0;
     double value = 0.0;
-    if (!readPlainDecimal(token, value))
-        value = strtod(token, nullptr);
+    // A plain decimal is below 1e15 and never NaN.
+    if (readPlainDecimal(token, value))
+        return value;
+    value = strtod(token, nullptr);
     if (std::isnan(value))
         return 0.0;
     if (value > 1e18)
@@ -160,9 +165,9 @@ Reader::Reader(char* line)
 
 Reader::Reader() = default;
 
-const char* Reader::take(const char* delimiter)
+const char* Reader::take(char delimiter)
 {
-    const char* token = StrToken(nullptr, delimiter);
+    const char* token = I62Token::next(nullptr, delimiter);
     if (!token) {
         m_failed = true;
         return kMissing;
@@ -172,12 +177,12 @@ const char* Reader::take(const char* delimiter)
 
 const char* Reader::next()
 {
-    return take(",");
+    return take(',');
 }
 
 const char* Reader::last()
 {
-    return take("*");
+    return take('*');
 }
 
 bool Reader::fail()

@@ -64,7 +64,7 @@ public:
     const char* field(bool isLast) { return isLast ? last() : next(); }
 
 private:
-    const char* take(const char* delimiter);
+    const char* take(char delimiter);
     bool m_failed = false;
 };
 

@@ -101,7 +101,7 @@ bool readUnit(Reader& r, char& unit, bool isLast)
         unit = static_cast<char>(I62_BLANK_BYTE);
         return true;
     }
-    if (strlen(token) != 1)
+    if (token[0] == 0 || token[1] != 0)
         return r.fail();
     unit = token[0];
     return true;
