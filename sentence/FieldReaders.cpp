@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,6 +191,26 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
         return true;
     };
     size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters and the one after each at a time, while both blocks lie inside the
+    // line; the commas are summed per byte lane (a line that fits has at most 6 blocks, so
+    // no lane overflows; the count of a longer line, which is refused, is never used).
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i star = _mm_set1_epi8('*');
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 17 <= length; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i + 1));
+        const __m128i hereCommas = _mm_cmpeq_epi8(here, comma);
+        lanes = _mm_sub_epi8(lanes, hereCommas);
+        const __m128i empty = _mm_and_si128(hereCommas, _mm_or_si128(_mm_cmpeq_epi8(after, comma), _mm_cmpeq_epi8(after, star)));
+        for (unsigned found = static_cast<unsigned>(_mm_movemask_epi8(empty)); found; found &= found - 1)
+            if (!padAfter(i + static_cast<size_t>(__builtin_ctz(found))))
+                return false;
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    counted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#endif
     for (; I62Scan::kWords && i + 9 <= length; i += 8) {
         uint64_t here;
         uint64_t after;
