@@ -80,6 +80,27 @@ unsigned char checkSum(const char* line, size_t length)
     return expected == sum ? 0 : 1;
 }
 
+// memcpy of a run of a line, inline: fixed-size copies of 16, 8, 4 characters, the last one
+// overlapping the one before, so that nothing outside the run is read or written. The runs
+// between padded fields are short, where the call and its size dispatch cost more than this.
+void copyRun(char* to, const char* from, size_t run)
+{
+    if (run >= 16) {
+        for (size_t at = 0; at + 16 < run; at += 16)
+            memcpy(to + at, from + at, 16);
+        memcpy(to + run - 16, from + run - 16, 16);
+    } else if (run >= 8) {
+        memcpy(to, from, 8);
+        memcpy(to + run - 8, from + run - 8, 8);
+    } else if (run >= 4) {
+        memcpy(to, from, 4);
+        memcpy(to + run - 4, from + run - 4, 4);
+    } else {
+        for (size_t at = 0; at < run; ++at)
+            to[at] = from[at];
+    }
+}
+
 // Commas of a line, eight characters at a time (a zero byte of word ^ ",,,,,,,," is a comma).
 int countCommas(const char* line)
 {
@@ -179,7 +200,7 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
         const size_t run = upTo - from;
         if (out + run > I62_MAX_LINE)
             return false;
-        memcpy(padded + out, line + from, run);
+        copyRun(padded + out, line + from, run);
         out += run;
         from = upTo;
         return true;

@@ -84,5 +84,15 @@ void I62_CopyText(char* destination, size_t size, const char* source);
 template <size_t N>
 inline void I62_CopyText(char (&destination)[N], const char* source)
 {
-    I62_CopyText(destination, N, source);
+    if (N > 8) {
+        I62_CopyText(destination, N, source);
+        return;
+    }
+    // A formatter or talker: a short walk beats the calls of strnlen and memcpy.
+    size_t length = 0;
+    if (source) {
+        for (; length + 1 < N && source[length]; ++length)
+            destination[length] = source[length];
+    }
+    destination[length] = 0;
 }
