@@ -6,23 +6,27 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 char* StrTokenPtr = nullptr;
 
-namespace {
-
 // The comma count of the line being parsed, noted while it was padded: the parsers count
 // the commas of that line before they read its first field.
-const char* gCountedLine = nullptr;
+const char* I62Token::countedLine = nullptr;
+
+namespace {
+
 int gCountedCommas = 0;
 
 void resetTokenizer()
 {
     StrTokenPtr = nullptr;
-    gCountedLine = nullptr;
+    I62Token::countedLine = nullptr;
 }
 const bool kResetRegistered = I62_RegisterReset(&resetTokenizer);
 
@@ -74,6 +78,27 @@ unsigned char checkSum(const char* line, size_t length)
     const char low = high ? star[2] : 0;
     const int expected = (hexNibbleHigh(high) * 16 + hexNibbleLow(low)) & 0xFF;
     return expected == sum ? 0 : 1;
+}
+
+// memcpy of a run of a line, inline: fixed-size copies of 16, 8, 4 characters, the last one
+// overlapping the one before, so that nothing outside the run is read or written. The runs
+// between padded fields are short, where the call and its size dispatch cost more than this.
+void copyRun(char* to, const char* from, size_t run)
+{
+    if (run >= 16) {
+        for (size_t at = 0; at + 16 < run; at += 16)
+            memcpy(to + at, from + at, 16);
+        memcpy(to + run - 16, from + run - 16, 16);
+    } else if (run >= 8) {
+        memcpy(to, from, 8);
+        memcpy(to + run - 8, from + run - 8, 8);
+    } else if (run >= 4) {
+        memcpy(to, from, 4);
+        memcpy(to + run - 4, from + run - 4, 4);
+    } else {
+        for (size_t at = 0; at < run; ++at)
+            to[at] = from[at];
+    }
 }
 
 // Commas of a line, eight characters at a time (a zero byte of word ^ ",,,,,,,," is a comma).
@@ -133,33 +158,18 @@ bool I62_Compose_CheckSum(char* text)
 
 char* StrToken(char* text, const char* delimiter)
 {
-    // The line's fields are being read: its noted count no longer holds once a comma is cut.
-    gCountedLine = nullptr;
-    char* start = text ? text : StrTokenPtr;
-    if (!start || !delimiter)
-        return nullptr;
-    // Fields are a few characters long: a plain walk beats a call of strchr.
-    const char wanted = delimiter[0];
-    char* found = start;
-    while (*found != wanted && *found != 0)
-        ++found;
-    if (*found == 0) {
-        StrTokenPtr = nullptr;
+    if (!delimiter) {
+        I62Token::countedLine = nullptr;
         return nullptr;
     }
-    *found = 0;
-    StrTokenPtr = found + 1;
-    char* token = start;
-    while (*token == ' ')
-        ++token;
-    return *token ? token : start;
+    return I62Token::next(text, delimiter[0]);
 }
 
 int I62_CountFieldDelimiter(const char* line)
 {
     if (!line)
         return 0;
-    return line == gCountedLine ? gCountedCommas : countCommas(line);
+    return line == I62Token::countedLine ? gCountedCommas : countCommas(line);
 }
 
 bool I62_CalFieldDelimiter(const char* line, int count)
@@ -190,7 +200,7 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
         const size_t run = upTo - from;
         if (out + run > I62_MAX_LINE)
             return false;
-        memcpy(padded + out, line + from, run);
+        copyRun(padded + out, line + from, run);
         out += run;
         from = upTo;
         return true;
@@ -202,6 +212,26 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
         return true;
     };
     size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters and the one after each at a time, while both blocks lie inside the
+    // line; the commas are summed per byte lane (a line that fits has at most 6 blocks, so
+    // no lane overflows; the count of a longer line, which is refused, is never used).
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i star = _mm_set1_epi8('*');
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 17 <= length; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i + 1));
+        const __m128i hereCommas = _mm_cmpeq_epi8(here, comma);
+        lanes = _mm_sub_epi8(lanes, hereCommas);
+        const __m128i empty = _mm_and_si128(hereCommas, _mm_or_si128(_mm_cmpeq_epi8(after, comma), _mm_cmpeq_epi8(after, star)));
+        for (unsigned found = static_cast<unsigned>(_mm_movemask_epi8(empty)); found; found &= found - 1)
+            if (!padAfter(i + static_cast<size_t>(__builtin_ctz(found))))
+                return false;
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    counted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#endif
     for (; I62Scan::kWords && i + 9 <= length; i += 8) {
         uint64_t here;
         uint64_t after;
@@ -230,7 +260,7 @@ bool I62_PreParseCounting(const char* line, size_t length, char* padded, int* co
 
 void I62_NoteFieldDelimiters(const char* line, int commas)
 {
-    gCountedLine = line;
+    I62Token::countedLine = line;
     gCountedCommas = commas;
 }
 

@@ -11,6 +11,37 @@ constexpr size_t I62_LINE_BUFFER = I62_MAX_LINE + 6;
 
 extern char* StrTokenPtr;
 
+namespace I62Token {
+// The line whose comma count was noted (I62_NoteFieldDelimiters), null when none is.
+extern const char* countedLine;
+
+// StrToken with one delimiter character, inline for the field readers that call it for
+// every field: the text (or the cursor when it is null) up to the delimiter, which is cut;
+// null (and no cursor) when no delimiter follows.
+inline char* next(char* text, char wanted)
+{
+    // The line's fields are being read: its noted count no longer holds once a comma is cut.
+    countedLine = nullptr;
+    char* start = text ? text : StrTokenPtr;
+    if (!start)
+        return nullptr;
+    // Fields are a few characters long: a plain walk beats a call of strchr.
+    char* found = start;
+    while (*found != wanted && *found != 0)
+        ++found;
+    if (*found == 0) {
+        StrTokenPtr = nullptr;
+        return nullptr;
+    }
+    *found = 0;
+    StrTokenPtr = found + 1;
+    char* token = start;
+    while (*token == ' ')
+        ++token;
+    return *token ? token : start;
+}
+}  // namespace I62Token
+
 // 0 match, 1 mismatch or a line of 3 characters or fewer, 9 no '*' found: the final CR LF was
 // replaced by "*FF" CR LF, so the line needs three bytes of room beyond its terminator.
 unsigned char I62_Parse_CheckSum(char* line);
@@ -53,5 +84,15 @@ void I62_CopyText(char* destination, size_t size, const char* source);
 template <size_t N>
 inline void I62_CopyText(char (&destination)[N], const char* source)
 {
-    I62_CopyText(destination, N, source);
+    if (N > 8) {
+        I62_CopyText(destination, N, source);
+        return;
+    }
+    // A formatter or talker: a short walk beats the calls of strnlen and memcpy.
+    size_t length = 0;
+    if (source) {
+        for (; length + 1 < N && source[length]; ++length)
+            destination[length] = source[length];
+    }
+    destination[length] = 0;
 }

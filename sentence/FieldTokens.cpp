@@ -30,15 +30,16 @@ bool isLetter(const char* token, char letter)
 
 // Latitude and longitude from ddmm.mmmm and dddmm.mmmm, the longitude always in full double
 // precision (above 100 degrees single precision would cost metres); the long-range sentences
-// read their latitude from its value rounded to single precision.
+// read their latitude from its value rounded to single precision. The latitude field has been
+// read by then: `latitudeGiven` false for a blank one.
 template <typename Position>
-void readPositionAs(Reader& reader, Position& position, const char* latitudeToken, bool endsSentence,
+void readPositionAs(Reader& reader, Position& position, bool latitudeGiven, double latitudeValue, bool endsSentence,
                     bool latitudeSingle)
 {
-    if (isBlank(latitudeToken)) {
+    if (!latitudeGiven) {
         position.latitude = I62_NO_LATITUDE;
     } else {
-        double value = toDouble(latitudeToken);
+        double value = latitudeValue;
         if (latitudeSingle)
             value = static_cast<float>(value);
         position.latitude = I62_Conv2Deg(value, 90.0);
@@ -47,14 +48,74 @@ void readPositionAs(Reader& reader, Position& position, const char* latitudeToke
     if (isLetter(reader.next(), 'S') && position.latitude != I62_NO_LATITUDE)
         position.latitude = -position.latitude;
 
-    const char* longitudeToken = reader.next();
-    if (isBlank(longitudeToken)) {
+    double longitude = 0.0;
+    if (!reader.nextDouble(longitude)) {
         position.longitude = I62_NO_LONGITUDE;
     } else {
-        position.longitude = I62_Conv2Deg(toDouble(longitudeToken), 180.0);
+        position.longitude = I62_Conv2Deg(longitude, 180.0);
     }
     if (isLetter(reader.field(endsSentence), 'W') && position.longitude != I62_NO_LONGITUDE)
         position.longitude = -position.longitude;
+}
+
+template <typename Position>
+void readPositionFromToken(Reader& reader, Position& position, const char* latitudeToken, bool endsSentence,
+                           bool latitudeSingle)
+{
+    const bool given = !isBlank(latitudeToken);
+    readPositionAs(reader, position, given, given ? toDouble(latitudeToken) : 0.0, endsSentence, latitudeSingle);
+}
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The field at the tokenizer's cursor when it is plain digits directly followed by
+// `delimiter`: at most 18 digits, which toInt reads without overflow. The field is cut as the
+// tokenizer cuts it (its first character is a digit, so the tokenizer would return it from its
+// start). False, with nothing changed, for any other field.
+bool takePlainInteger(char delimiter, long& value)
+{
+    char* p = StrTokenPtr;
+    if (!p)
+        return false;
+    unsigned long magnitude = 0;
+    int digits = 0;
+    for (; digits < 18 && *p >= '0' && *p <= '9'; ++p, ++digits)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    if (digits == 0 || *p != delimiter)
+        return false;
+    I62Token::countedLine = nullptr;
+    *p = 0;
+    StrTokenPtr = p + 1;
+    value = static_cast<long>(magnitude);
+    return true;
+}
+
+// The same for digits, a point and digits (at most 15 digits in all), read as toDouble's
+// exact form reads them.
+bool takePlainDecimal(char delimiter, double& value)
+{
+    char* p = StrTokenPtr;
+    if (!p)
+        return false;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    for (; digits < 16 && *p >= '0' && *p <= '9'; ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    if (digits == 0)
+        return false;
+    int decimals = 0;
+    if (*p == '.') {
+        for (++p; digits < 16 && *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (digits > 15 || *p != delimiter)
+        return false;
+    I62Token::countedLine = nullptr;
+    *p = 0;
+    StrTokenPtr = p + 1;
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return true;
 }
 
 }  // namespace
@@ -83,7 +144,10 @@ long toInt(const char* token)
         return 0;
     bool negative = false;
     const char* p = skipSpaceAndSign(token, negative);
+    // Eighteen digits always fit: only a longer number needs the overflow test per digit.
     unsigned long magnitude = 0;
+    for (int digits = 0; digits < 18 && *p >= '0' && *p <= '9'; ++p, ++digits)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
     const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1UL : static_cast<unsigned long>(LONG_MAX);
     bool overflow = false;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -127,9 +191,7 @@ bool readPlainDecimal(const char* token, double& value)
     if (digits == 0 || digits > 15 || decimals > 22 || next == 'e' || next == 'E' || next == 'x' || next == 'X'
         || next == 'p' || next == 'P')
         return false;
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double magnitude = static_cast<double>(mantissa) / kPowers[decimals];
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -141,8 +203,10 @@ double toDouble(const char* token)
     if (!token)
         return 0.0;
     double value = 0.0;
-    if (!readPlainDecimal(token, value))
-        value = strtod(token, nullptr);
+    // A plain decimal is below 1e15 and never NaN.
+    if (readPlainDecimal(token, value))
+        return value;
+    value = strtod(token, nullptr);
     if (std::isnan(value))
         return 0.0;
     if (value > 1e18)
@@ -160,9 +224,9 @@ Reader::Reader(char* line)
 
 Reader::Reader() = default;
 
-const char* Reader::take(const char* delimiter)
+const char* Reader::take(char delimiter)
 {
-    const char* token = StrToken(nullptr, delimiter);
+    const char* token = I62Token::next(nullptr, delimiter);
     if (!token) {
         m_failed = true;
         return kMissing;
@@ -172,12 +236,12 @@ const char* Reader::take(const char* delimiter)
 
 const char* Reader::next()
 {
-    return take(",");
+    return take(',');
 }
 
 const char* Reader::last()
 {
-    return take("*");
+    return take('*');
 }
 
 bool Reader::fail()
@@ -186,14 +250,34 @@ bool Reader::fail()
     return false;
 }
 
+bool Reader::nextLong(long& value, bool isLast)
+{
+    if (takePlainInteger(isLast ? '*' : ',', value))
+        return true;
+    const char* token = field(isLast);
+    if (isBlank(token))
+        return false;
+    value = toInt(token);
+    return true;
+}
+
+bool Reader::nextDouble(double& value, bool isLast)
+{
+    if (takePlainDecimal(isLast ? '*' : ',', value))
+        return true;
+    const char* token = field(isLast);
+    if (isBlank(token))
+        return false;
+    value = toDouble(token);
+    return true;
+}
+
 bool Reader::number(long& value, long blank, long minimum, long maximum, bool isLast)
 {
-    const char* token = field(isLast);
-    if (isBlank(token)) {
+    if (!nextLong(value, isLast)) {
         value = blank;
         return true;
     }
-    value = toInt(token);
     return value >= minimum && value <= maximum ? true : fail();
 }
 
@@ -224,14 +308,14 @@ static T saturated(long value)
 
 void Reader::code(uint8_t& value, long blank, bool isLast)
 {
-    const char* token = field(isLast);
-    value = saturated<uint8_t>(isBlank(token) ? blank : toInt(token));
+    long full = 0;
+    value = saturated<uint8_t>(nextLong(full, isLast) ? full : blank);
 }
 
 void Reader::code(uint16_t& value, long blank, bool isLast)
 {
-    const char* token = field(isLast);
-    value = saturated<uint16_t>(isBlank(token) ? blank : toInt(token));
+    long full = 0;
+    value = saturated<uint16_t>(nextLong(full, isLast) ? full : blank);
 }
 
 void Reader::longValue(int64_t& value, int64_t blank, bool isLast)
@@ -242,12 +326,12 @@ void Reader::longValue(int64_t& value, int64_t blank, bool isLast)
 
 bool Reader::real(float& value, float minimum, float maximum, bool isLast)
 {
-    const char* token = field(isLast);
-    if (isBlank(token)) {
+    double full = 0.0;
+    if (!nextDouble(full, isLast)) {
         value = I62_BLANK_FLOAT;
         return true;
     }
-    value = static_cast<float>(toDouble(token));
+    value = static_cast<float>(full);
     return value >= minimum && value <= maximum ? true : fail();
 }
 
@@ -274,7 +358,11 @@ void Reader::textOrEmpty(char* value, size_t size, bool isLast)
 
 void Reader::time(I62_UTC_TIME& value, bool isLast)
 {
-    readTime(field(isLast), &value);
+    double full = 0.0;
+    if (takePlainDecimal(isLast ? '*' : ',', full))
+        readTimeValue(full, &value);
+    else
+        readTime(field(isLast), &value);
 }
 
 void Reader::date(I62_DATE& value, bool isLast)
@@ -289,24 +377,26 @@ void Reader::lrngDate(LRng_DATE& value, bool isLast)
 
 void Reader::position(I62_DEGREE& value, bool endsSentence)
 {
-    const char* latitude = next();
-    readPositionAs(*this, value, latitude, endsSentence, false);
+    double latitude = 0.0;
+    const bool given = nextDouble(latitude);
+    readPositionAs(*this, value, given, latitude, endsSentence, false);
 }
 
 void Reader::position(I62_DEGREE& value, const char* latitudeToken, bool endsSentence)
 {
-    readPositionAs(*this, value, latitudeToken, endsSentence, false);
+    readPositionFromToken(*this, value, latitudeToken, endsSentence, false);
 }
 
 void Reader::lrngPosition(LRng_DEGREE& value, bool endsSentence)
 {
-    const char* latitude = next();
-    readPositionAs(*this, value, latitude, endsSentence, true);
+    double latitude = 0.0;
+    const bool given = nextDouble(latitude);
+    readPositionAs(*this, value, given, latitude, endsSentence, true);
 }
 
 void Reader::lrngPosition(LRng_DEGREE& value, const char* latitudeToken, bool endsSentence)
 {
-    readPositionAs(*this, value, latitudeToken, endsSentence, true);
+    readPositionFromToken(*this, value, latitudeToken, endsSentence, true);
 }
 
 void readTime(const char* token, I62_UTC_TIME* time)
@@ -317,7 +407,11 @@ void readTime(const char* token, I62_UTC_TIME* time)
         time->second = 60;
         return;
     }
-    double value = toDouble(token);
+    readTimeValue(toDouble(token), time);
+}
+
+void readTimeValue(double value, I62_UTC_TIME* time)
+{
     const long hour = truncate(value / 10000.0);
     value -= hour * 10000.0;
     const long minute = truncate(value / 100.0);

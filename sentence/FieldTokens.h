@@ -62,13 +62,19 @@ public:
     void lrngPosition(LRng_DEGREE& value, const char* latitudeToken, bool endsSentence);
 
     const char* field(bool isLast) { return isLast ? last() : next(); }
+    // The next field as a number (as toInt or toDouble reads it); false for a blank field. A
+    // field of plain digits (and, for a double, a point and digits) is read in the same walk
+    // that finds its end.
+    bool nextLong(long& value, bool isLast = false);
+    bool nextDouble(double& value, bool isLast = false);
 
 private:
-    const char* take(const char* delimiter);
+    const char* take(char delimiter);
     bool m_failed = false;
 };
 
 void readTime(const char* token, I62_UTC_TIME* time);
+void readTimeValue(double value, I62_UTC_TIME* time);  // of a field that is not blank
 void readDate(const char* token, I62_DATE* date);
 void readLRngDate(const char* token, LRng_DATE* date);
 

@@ -101,7 +101,7 @@ bool readUnit(Reader& r, char& unit, bool isLast)
         unit = static_cast<char>(I62_BLANK_BYTE);
         return true;
     }
-    if (strlen(token) != 1)
+    if (token[0] == 0 || token[1] != 0)
         return r.fail();
     unit = token[0];
     return true;
@@ -146,7 +146,9 @@ bool I62_FMT_GSA(char* line, I61162_Data_Structure* sentence)
     I62_GSA& m = sentence->data.gsa;
     Reader r(line);
     r.character(m.mode);
-    m.fixType = static_cast<uint8_t>(I62Field::toInt(r.next()));
+    long fixType = 0;
+    r.nextLong(fixType);
+    m.fixType = static_cast<uint8_t>(fixType);
     for (uint8_t& id : m.satelliteIds)
         r.code(id, 128);
     r.real(m.pdop);
@@ -176,7 +178,9 @@ bool I62_FMT_GSV(char* line, I61162_Data_Structure* sentence)
         return false;
     if (!r.byte(m.sentenceNumber, 0, 9))
         return false;
-    m.satellitesInView = static_cast<uint8_t>(I62Field::toInt(r.next()));
+    long inView = 0;
+    r.nextLong(inView);
+    m.satellitesInView = static_cast<uint8_t>(inView);
     m.blockCount = static_cast<uint8_t>(blocks);
     for (int k = 0; k < blocks; ++k) {
         const bool lastField = k == blocks - 1 && !signalId;

@@ -108,13 +108,16 @@ char* readAddressField(char* line, I61162_Data_Structure* sentence)
     sentence->formatter[0] = 0;
     sentence->command = 0;
     sentence->startChar = line[0];
-    const char* comma = strchr(line, ',');
-    const size_t firstComma = comma ? static_cast<size_t>(comma - line) : strlen(line);
+    // The address field is a few characters long: a walk beats a call of strchr.
+    size_t firstComma = 0;
+    while (line[firstComma] != ',' && line[firstComma] != 0)
+        ++firstComma;
     if (firstComma < 5)
         return nullptr;
 
     if (line[1] == 'P') {
-        strcpy(sentence->talker, "P");
+        sentence->talker[0] = 'P';
+        sentence->talker[1] = 0;
         copyFormatter(sentence->formatter, line + firstComma - 3);
         if (strcmp(sentence->formatter, "ZEK") != 0)
             return line;
@@ -131,10 +134,12 @@ char* readAddressField(char* line, I61162_Data_Structure* sentence)
     sentence->talker[0] = line[1];
     sentence->talker[1] = line[2];
     sentence->talker[2] = 0;
-    if (line[firstComma - 1] == 'Q')
-        strcpy(sentence->formatter, "Q");
-    else
+    if (line[firstComma - 1] == 'Q') {
+        sentence->formatter[0] = 'Q';
+        sentence->formatter[1] = 0;
+    } else {
         copyFormatter(sentence->formatter, line + 3);
+    }
     return line;
 }
 
@@ -198,7 +203,9 @@ void I62_GetGroupType(int* group, int* type, const char* formatter)
             foundType = I62_TYPE_QUERY;
         }
         const int at = kGroupIndex.find(kGroups, I62_FormatterKey(formatter));
-        if (at >= 0 && strlen(formatter) <= 3) {
+        // At most three characters (the walk stops at the terminator).
+        const bool atMostThree = !formatter[0] || !formatter[1] || !formatter[2] || !formatter[3];
+        if (at >= 0 && atMostThree) {
             foundGroup = kGroups[at].group;
             foundType = kGroups[at].type;
         }
