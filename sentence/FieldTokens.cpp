@@ -23,6 +23,17 @@ const char* skipSpaceAndSign(const char* p, bool& negative)
     return p;
 }
 
+// Up to `most` decimal digits at p, appended to `number` (ten times it plus the digit, each);
+// p is left after the last one read. The count of digits read.
+template <typename Text, typename Number>
+int readDigits(Text*& p, int most, Number& number)
+{
+    int count = 0;
+    for (; count < most && *p >= '0' && *p <= '9'; ++p, ++count)
+        number = number * 10 + static_cast<unsigned>(*p - '0');
+    return count;
+}
+
 bool isLetter(const char* token, char letter)
 {
     return token && token[0] == letter && token[1] == 0;
@@ -79,10 +90,7 @@ bool takePlainInteger(char delimiter, long& value)
     if (!p)
         return false;
     unsigned long magnitude = 0;
-    int digits = 0;
-    for (; digits < 18 && *p >= '0' && *p <= '9'; ++p, ++digits)
-        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
-    if (digits == 0 || *p != delimiter)
+    if (readDigits(p, 18, magnitude) == 0 || *p != delimiter)
         return false;
     I62Token::countedLine = nullptr;
     *p = 0;
@@ -99,15 +107,14 @@ bool takePlainDecimal(char delimiter, double& value)
     if (!p)
         return false;
     uint64_t mantissa = 0;
-    int digits = 0;
-    for (; digits < 16 && *p >= '0' && *p <= '9'; ++p, ++digits)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    int digits = readDigits(p, 16, mantissa);
     if (digits == 0)
         return false;
     int decimals = 0;
     if (*p == '.') {
-        for (++p; digits < 16 && *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        ++p;
+        decimals = readDigits(p, 16 - digits, mantissa);
+        digits += decimals;
     }
     if (digits > 15 || *p != delimiter)
         return false;
@@ -146,8 +153,7 @@ long toInt(const char* token)
     const char* p = skipSpaceAndSign(token, negative);
     // Eighteen digits always fit: only a longer number needs the overflow test per digit.
     unsigned long magnitude = 0;
-    for (int digits = 0; digits < 18 && *p >= '0' && *p <= '9'; ++p, ++digits)
-        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    readDigits(p, 18, magnitude);
     const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1UL : static_cast<unsigned long>(LONG_MAX);
     bool overflow = false;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -179,13 +185,12 @@ bool readPlainDecimal(const char* token, double& value)
     bool negative = false;
     const char* p = skipSpaceAndSign(token, negative);
     uint64_t mantissa = 0;
-    int digits = 0;
+    int digits = readDigits(p, INT_MAX, mantissa);
     int decimals = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
     if (*p == '.') {
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        ++p;
+        decimals = readDigits(p, INT_MAX, mantissa);
+        digits += decimals;
     }
     const char next = *p;
     if (digits == 0 || digits > 15 || decimals > 22 || next == 'e' || next == 'E' || next == 'x' || next == 'X'
