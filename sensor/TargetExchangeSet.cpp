@@ -246,6 +246,14 @@ void CTargetExchangeSet::mergeRows(const SensorScope::Target::CSensorInfo::Targe
     noteGridRows();
 }
 
+CTargetExchangeSet::SRowSlot CTargetExchangeSet::unknownSlot(unsigned int uKey)
+{
+    SRowSlot slot;
+    memset(&slot, 0, sizeof(slot));
+    slot.uKey = uKey;
+    return slot;
+}
+
 void CTargetExchangeSet::takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row)
 {
     poSlot->iCells = std::min(static_cast<int>(row.size()), static_cast<int>(TG_ITEM_COUNT));
@@ -273,14 +281,8 @@ void CTargetExchangeSet::syncWithGrid()
     for (const CStringGridModel::RowMap::value_type& row : grid.rows()) {
         while (uOld < rowSlots.size() && rowSlots[uOld].uKey < row.first)
             ++uOld;
-        SRowSlot slot;
-        if (uOld < rowSlots.size() && rowSlots[uOld].uKey == row.first) {
-            slot = rowSlots[uOld];
-        } else {
-            memset(&slot, 0, sizeof(slot));
-            slot.uKey = row.first;
-            slot.bKnown = false;
-        }
+        const bool bStill = uOld < rowSlots.size() && rowSlots[uOld].uKey == row.first;
+        SRowSlot slot = bStill ? rowSlots[uOld] : unknownSlot(row.first);
         slot.bFresh = false;
         takeCells(&slot, row.second);
         next.push_back(slot);
@@ -494,11 +496,9 @@ bool CTargetExchangeSet::addRow(unsigned int uKey, const CTargetMetaData* poReco
     appendCellTexts(&texts, *poRecord, tNow);
     if (!grid.addItem(uKey, texts))
         return false;
-    memset(poSlot, 0, sizeof(*poSlot));
-    poSlot->uKey = uKey;
+    *poSlot = unknownSlot(uKey);
     poSlot->source = sourceOf(*poRecord, tNow);
     poSlot->bKnown = true;
-    poSlot->bFresh = false;
     takeCells(poSlot, grid.rows().at(uKey));
     return true;
 }

@@ -115,6 +115,8 @@ private:
     // through this set, keeping the values of rows still there.
     void syncWithGrid();
     void noteGridRows();
+    // A slot of the key whose values and cells are not known yet (not fresh).
+    static SRowSlot unknownSlot(unsigned int uKey);
     static void takeCells(SRowSlot* poSlot, const CStringGridModel::Row& row);
     // One change signal per changed column, over the rows changed in it.
     void announce(const SChangedCells& changed);
