@@ -67,9 +67,15 @@ echo "building $REV in $OLD_BUILD and the working tree in $NEW_BUILD ..." >&2
 build "$OLD_SRC" "$OLD_BUILD"
 build "$ROOT" "$NEW_BUILD"
 
+median() {  # name, file
+    awk -v n="$1" '$1 == n { print $2 }' "$2" | sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "-"; exit }
+        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # One run of every benchmark of one build; figures appended as "name value" lines.
 run_once() {  # build dir, output file
-    local dir=$1/bench out=$2 round
+    local dir=$1/bench out=$2 round reps
     round=$(mktemp -p "$RESULTS")
     for bench in "${BENCHES[@]}"; do
         case $bench in
@@ -81,17 +87,16 @@ run_once() {  # build dir, output file
             # The road and the parser beside it, 60 short repetitions of each interleaved at
             # random: the medians, and the best repetitions (the least disturbed by the rest
             # of the machine).
+            reps=$(mktemp -p "$RESULTS")
             taskset -c "$CPU" "$dir/$bench" --benchmark_format=csv --benchmark_repetitions=60 \
                 --benchmark_min_time=0.03 --benchmark_enable_random_interleaving=true \
                 ${BENCH_PARSER_ARGS:-} 2>/dev/null |
-                awk -F, '/^"BM_/ && $7 != "" { gsub(/"/, "", $1); if ($1 !~ /_(mean|median|stddev|cv)$/) print $1, $7 }' |
-                sort -k1,1 -k2,2g | awk '
-                    { v[$1, ++n[$1]] = $2 }
-                    END { for (name in n) {
-                              m = n[name]
-                              median = (m % 2) ? v[name, (m + 1) / 2] : (v[name, m / 2] + v[name, m / 2 + 1]) / 2
-                              print name "_per_s", median
-                              print name "_best_per_s", v[name, m] } }' >>"$round"
+                awk -F, '/^"BM_/ && $7 != "" { gsub(/"/, "", $1); if ($1 !~ /_(mean|median|stddev|cv)$/) print $1, $7 }' >"$reps"
+            for name in BM_DeviceRoadSinglePartAis BM_ParserBesideRoad; do
+                echo "${name}_per_s $(median "$name" "$reps")"
+                echo "${name}_best_per_s $(awk -v n="$name" '$1 == n { print $2 }' "$reps" | sort -g | tail -n 1)"
+            done >>"$round"
+            rm -f "$reps"
             ;;
         *)
             # Google Benchmark programs: items per second of each benchmark.
@@ -121,12 +126,6 @@ for round in $(seq 1 "$ROUNDS"); do
         run_once "$OLD_BUILD" "$RESULTS/old"
     fi
 done
-
-median() {  # name, file
-    awk -v n="$1" '$1 == n { print $2 }' "$2" | sort -g | awk '{ v[NR] = $1 } END {
-        if (NR == 0) { print "-"; exit }
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 echo
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, pinned to core $CPU; load $(cut -d' ' -f1-3 /proc/loadavg)"
